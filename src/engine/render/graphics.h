@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/system.h"
+#include "engine/render/bitmap.h"
+
+namespace encerrado {
+
+/// What the last picture took.
+struct FrameReport {
+  /// Milliseconds spent finding and submitting what to draw.
+  double cpu_ms = 0;
+  /// Milliseconds spent waiting for the device to finish and show it.
+  double gpu_ms = 0;
+  int draw_calls = 0;
+  int triangles = 0;
+  /// How many pixels the camera on the screen drew.
+  PixelSize scene_size;
+};
+
+/// Draws the cameras and then the overlay into the window. Install it right after the `Window`.
+class Graphics : public System {
+public:
+  Graphics();
+  ~Graphics() override;
+
+  /// Cleared by a run that wants nothing but the odd screenshot.
+  bool draws_every_frame = true;
+
+  /// Draws the world as it is now and returns the picture.
+  Bitmap screenshot();
+  const FrameReport& last_frame() const { return report_; }
+
+  void run(Phase phase) override;
+  void on_scene_built() override { warm_ = false; }
+
+private:
+  struct Parts;
+
+  void draw();
+
+  std::unique_ptr<Parts> parts_;
+  FrameReport report_;
+  bool warm_ = false;
+};
+
+}  // namespace encerrado

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace encerrado {
+
+namespace detail {
+class MeshCache;
+}
+
+/// The bones that move one vertex. The weights add up to 1.
+struct SkinWeights {
+  std::array<std::uint8_t, 4> bones{};
+  std::array<float, 4> weights{1, 0, 0, 0};
+};
+
+/// Where each vertex moves when the shape has its full weight of 100.
+struct BlendShape {
+  std::string name;
+  std::vector<Vec3> offsets;
+};
+
+/// Triangles. The front of a, b, c is the side that cross(b - a, c - a) points to: seen from there they run clockwise.
+/// A channel other than `positions` holds one entry for each vertex, or none.
+struct Mesh {
+  using Indices = std::vector<std::uint32_t>;
+
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uv;
+  /// Multiplies the material's colour.
+  std::vector<Color> colors;
+  /// For a lightmap that is assigned by hand; baked light lays out its own.
+  std::vector<Vec2> lightmap_uv;
+  /// For a shader's own use.
+  std::vector<Vec2> uv4;
+  /// Three indices a triangle; each list is drawn with the renderer's material of the same index.
+  std::vector<Indices> sub_meshes;
+
+  std::vector<SkinWeights> skin;
+  /// For each bone, from the mesh's space to the bone's.
+  std::vector<Mat4> bind_poses;
+  std::vector<BlendShape> blend_shapes;
+
+  /// A rectangle about the origin that faces back (-z), and so is seen by a camera that looks forward.
+  static std::shared_ptr<Mesh> quad(Vec2 size = Vec2{1});
+  /// Adds to the first sub-mesh: bottom left, top left, top right, bottom right.
+  void add_quad(const std::array<Vec3, 4>& corners, Color color = colors::white, Vec2 uv_min = Vec2{0},
+                Vec2 uv_max = Vec2{1});
+  void clear();
+
+  /// To be called after an edit, once the mesh has been measured or drawn.
+  void changed();
+  const Bounds& bounds() const;
+  /// -1 if there is none of that name.
+  int blend_shape_index(std::string_view name) const;
+
+  /// For the renderer: what it has worked out from this mesh. A copy starts without.
+  struct Derived {
+    Derived() = default;
+    Derived(const Derived& /*other*/) {}
+    Derived& operator=(const Derived& other);
+
+    Bounds bounds;
+    std::shared_ptr<detail::MeshCache> cache;
+  };
+  mutable Derived derived;
+};
+
+}  // namespace encerrado

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_object.h"
+
+namespace encerrado {
+
+struct Sampling {
+  bool repeat = true;
+  /// Blends neighbouring texels; otherwise they show as squares.
+  bool smooth = true;
+  bool mipmaps = true;
+
+  /// For what is drawn once across and at about its own size: glyphs, video frames, lightmaps.
+  static constexpr Sampling flat() { return {.repeat = false, .mipmaps = false}; }
+};
+
+/// A picture that can be drawn with. (0, 0) is its bottom left corner and (1, 1) its top right. Nothing is decoded or
+/// uploaded before it is needed.
+class Texture {
+public:
+  explicit Texture(Bitmap pixels, Sampling sampling = {});
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// An asset such as "textures/planks.png", shared by all who name it; the first to do so chooses the sampling.
+  static std::shared_ptr<Texture> load(std::string_view asset, Sampling sampling = {});
+  /// From the bytes of a picture file; null if they are damaged.
+  static std::shared_ptr<Texture> decode(std::string_view bytes, Sampling sampling = {});
+  static const std::shared_ptr<Texture>& white();
+
+  /// Empty unless it was loaded from an asset.
+  const std::string& asset() const { return asset_; }
+  PixelSize size() const;
+  virtual Bitmap read() const;
+  void update(Bitmap pixels);
+  /// Overwrites a part; `left` and `top` count from the top left corner, as in a bitmap.
+  void update(int left, int top, const Bitmap& patch);
+
+  /// For the renderer: uploads what has changed, and binds it.
+  virtual void bind(int unit) const;
+
+protected:
+  Texture(PixelSize size, Sampling sampling) : size_{size}, sampling_{sampling} {}
+  /// Makes and binds the context's texture, still without pixels.
+  void create() const;
+
+  mutable detail::GpuObject texture_;
+
+private:
+  std::string asset_;
+  Bitmap pixels_;
+  mutable PixelSize size_;
+  Sampling sampling_;
+  mutable bool stale_ = true;
+};
+
+/// A rectangle of a texture.
+struct Sprite {
+  std::shared_ptr<Texture> texture;
+  Vec2 uv_min{0};
+  Vec2 uv_max{1};
+  /// The point that stands at the object's position, in 0..1 from the bottom left.
+  Vec2 pivot{0.5F};
+  float pixels_per_metre = 100;
+
+  /// The whole of an asset such as "icons/hand.png".
+  static std::shared_ptr<Sprite> load(std::string_view asset);
+
+  Vec2 size_in_pixels() const { return texture->size().vec() * (uv_max - uv_min); }
+};
+
+}  // namespace encerrado
