@@ -1,0 +1,137 @@
+#include "support/world_test.h"
+
+namespace encerrado {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Story = std::vector<std::string>;
+
+struct Witness : Component {
+  Witness(Story& story, std::string name) : story{story}, name{std::move(name)} {}
+  void on_create() override { story.push_back(name + " create"); }
+  void on_enable() override { story.push_back(name + " enable"); }
+  void on_start() override { story.push_back(name + " start"); }
+  void on_frame() override { story.push_back(name + " frame"); }
+  void on_disable() override { story.push_back(name + " disable"); }
+  void on_destroy() override { story.push_back(name + " destroy"); }
+
+  Story& story;
+  std::string name;
+};
+
+struct Manager : Component {
+  static inline Ref<Manager> instance;
+  static inline Lasting<int> starts;
+  void on_create() override { keep_first_across_scenes(instance, *this); }
+  void on_start() override { ++*starts; }
+};
+
+struct Plain : Component {};
+
+Story story;
+
+struct Lifecycle : WorldTest {
+  Lifecycle() { story.clear(); }
+  static Story told() { return std::exchange(story, {}); }
+};
+
+TEST_F(Lifecycle, HooksFollowTheOrderOfBuildingAndTheSwitches) {
+  auto& a = make<Witness>({}, story, "a");
+  auto& b = make<Witness>({}, story, "b");
+  auto& c = a.object().add_child("c").set_active(false).add<Witness>(story, "c");
+  b.set_enabled(false);
+  run_frames(1);
+  EXPECT_THAT(told(), ElementsAre("a create", "a enable", "b create", "a start", "a frame"));
+
+  c.object().set_active(true);
+  a.object().set_active(false);
+  b.set_enabled(true);
+  run_frames(1);
+  EXPECT_THAT(told(), ElementsAre("c create", "c enable", "a disable", "c disable", "b enable", "b start", "b frame"));
+}
+
+TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
+  Object& parent = Object::create("parent").set_tag("Marked");
+  const Ref child = parent.add_child("child").add<Witness>(story, "w");
+  run_frames(1);
+  parent.destroy();
+  EXPECT_TRUE(child);
+  told();
+  run_frames(1);
+  EXPECT_THAT(told(), ElementsAre("w frame", "w disable", "w destroy"));
+  make<Plain>();  // takes over the freed slots
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(find<Witness>() || find_named("child") || find_tagged("Marked"));
+}
+
+TEST_F(Lifecycle, SearchesFindActiveObjectsByBaseClass) {
+  make<Plain>().object().set_active(false);
+  auto& disabled = make<Plain>();
+  disabled.set_enabled(false);
+  EXPECT_TRUE(find<Component>() == &disabled);
+  make<Plain>();
+  EXPECT_EQ(find_all<Component>().size(), 2);
+  EXPECT_EQ(find_all<Plain>(Inactive::include).size(), 3);
+}
+
+TEST_F(Lifecycle, AKeptManagerOutlivesScenesAndItsCopyNeverStarts) {
+  const auto build = [] {
+    make<Manager>();
+    make<Plain>();
+  };
+  stage::set_scenes({{"one", build}, {"two", build, [] {}}});
+  load_scene("one");
+  const Ref first = find<Manager>();
+  const Ref plain = find<Plain>();
+  stage::load_in_background("two");
+  run_frames(3);
+  EXPECT_EQ(stage::current_index(), 1);
+  EXPECT_TRUE(first && !plain);
+  EXPECT_EQ(find_all<Manager>().size(), 1);
+  EXPECT_EQ(Manager::starts, 1);
+}
+
+TEST_F(Lifecycle, SequencesAndDelayedCallsFollowTheirOwnRules) {
+  auto& owner = make<Plain>();
+  wake();
+  const auto tell_after = [](Wait wait, std::string what) -> Sequence {
+    co_await wait;
+    story.push_back(what);
+  };
+  owner.start(tell_after(seconds(1), "game"));
+  owner.start(tell_after(real_seconds(1), "real"));
+  owner.set_enabled(false);
+  clock::set_scale(0);
+  run_for(1.1F);
+  EXPECT_THAT(told(), ElementsAre("real"));
+
+  clock::set_scale(1);
+  owner.after(0.5F, [] { story.emplace_back("delayed"); });
+  owner.object().set_active(false);
+  run_for(2);
+  EXPECT_THAT(told(), ElementsAre("delayed"));
+}
+
+TEST_F(Lifecycle, AStoppedSequenceFinishesItsStepAndAFailedOneEndsAlone) {
+  auto& owner = make<Plain>();
+  wake();
+  owner.start([&owner, word = std::string{"a word too long to be stored inline"}]() -> Sequence {
+    co_await tween(0.1F, [](float) {});
+    owner.stop_sequences();
+    story.push_back(word);
+    co_await next_frame();
+    story.emplace_back("too far");
+  });
+  make<Plain>().start([]() -> Sequence {
+    co_await next_physics_step();
+    Ref<Object> {
+    } -> destroy();
+  });
+  run_for(1);
+  EXPECT_THAT(told(), ElementsAre(HasSubstr("a word")));
+  EXPECT_THAT(take_errors(), ElementsAre("Plain: went through an empty reference to Object"));
+}
+
+}  // namespace
+}  // namespace encerrado
