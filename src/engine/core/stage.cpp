@@ -1,6 +1,7 @@
 #include "engine/core/stage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/stage_manager.h"
