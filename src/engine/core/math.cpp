@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include <fmt/format.h>
+
 #include <glm/gtc/noise.hpp>
 
 namespace encerrado {
@@ -145,3 +147,7 @@ Bounds Bounds::transformed(const Mat4& matrix) const {
 }
 
 }  // namespace encerrado
+
+fmt::appender fmt::formatter<encerrado::Vec3>::format(const encerrado::Vec3& vector, format_context& context) {
+  return fmt::format_to(context.out(), "({:.2f}, {:.2f}, {:.2f})", vector.x, vector.y, vector.z);
+}

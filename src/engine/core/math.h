@@ -142,7 +142,5 @@ struct Ray {
 template <>
 struct fmt::formatter<encerrado::Vec3> {
   static constexpr auto parse(format_parse_context& context) { return context.begin(); }
-  static auto format(const encerrado::Vec3& v, format_context& context) {
-    return fmt::format_to(context.out(), "({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
-  }
+  static appender format(const encerrado::Vec3& vector, format_context& context);
 };
