@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace encerrado {
+
+/// Sound as numbers, one frame after another. Only a single channel can be placed in the world.
+struct Samples {
+  std::vector<std::int16_t> values;
+  int channels = 1;
+  int rate = 44100;
+
+  float seconds() const { return static_cast<float>(values.size()) / static_cast<float>(channels * rate); }
+};
+
+/// A recording. Its file is not opened until somebody asks for its length, nor decoded until it is heard.
+class AudioClip {
+public:
+  AudioClip(std::string name, std::string file) : name_{std::move(name)}, file_{std::move(file)} {}
+  AudioClip(std::string name, Samples samples) : name_{std::move(name)}, samples_{std::move(samples)} {}
+
+  const std::string& name() const { return name_; }
+  /// In seconds, at pitch 1. Main thread only.
+  float length() const;
+  /// Any thread. A damaged file is a `FatalError`.
+  Samples decode() const;
+
+private:
+  std::string name_;
+  std::string file_;
+  Samples samples_;
+  mutable std::optional<float> length_;
+};
+
+/// What a clip field holds; null is no clip.
+using Sound = std::shared_ptr<const AudioClip>;
+using Sounds = std::vector<Sound>;
+
+/// The asset "sounds/NAME.ogg"; a missing one is a `FatalError`.
+Sound load_sound(std::string_view name);
+/// All the takes of a sound: NAME_1, NAME_2 and so on.
+Sounds load_sounds(std::string_view name);
+
+}  // namespace encerrado
