@@ -8,9 +8,12 @@
 
 namespace encerrado {
 
+class Texture;
+
 namespace detail {
 class LitSet;
-}
+struct LightBake;
+}  // namespace detail
 
 /// Makes its object the root of a lit set: the build bakes the lights below it onto the static mesh renderers below
 /// it, and into a grid of probes from which moving things take their light. A scene may hold several sets, active or
@@ -31,6 +34,8 @@ public:
 
   /// For the renderer; loaded when first asked for.
   const detail::LitSet& set();
+  /// Takes a bake from memory in place of the assets.
+  void adopt(detail::LightBake bake, std::shared_ptr<Texture> lightmap);
 
 private:
   std::string name_;

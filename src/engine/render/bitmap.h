@@ -27,6 +27,8 @@ struct Bitmap {
   Color at(int x, int y) const;
   void set(int x, int y, Color color);
   Color average() const;
+  /// The graphics context keeps its rows the other way up.
+  Bitmap upside_down() &&;
 
   enum class Channels { rgb = 3, rgba = 4 };
   std::string encode_png(Channels channels = Channels::rgba) const;

@@ -7,6 +7,8 @@
 
 namespace encerrado {
 
+class RenderTarget;
+
 /// What the last picture took.
 struct FrameReport {
   /// Milliseconds spent finding and submitting what to draw.
@@ -33,12 +35,12 @@ public:
   const FrameReport& last_frame() const { return report_; }
 
   void run(Phase phase) override;
-  void on_scene_built() override { warm_ = false; }
+  void on_scene_built() override;
 
 private:
   struct Parts;
 
-  void draw();
+  void draw(RenderTarget& window);
 
   std::unique_ptr<Parts> parts_;
   FrameReport report_;

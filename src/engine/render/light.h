@@ -31,6 +31,13 @@ public:
 
   /// Whether its light is in a bake, and so is not to be worked out again.
   bool baked() const;
+
+  /// Its share in a direction is (the cosine with its forward - `outer_cosine`) * `sharpness`, cut to 0..1.
+  struct Cone {
+    float outer_cosine;
+    float sharpness;
+  };
+  Cone cone() const;
 };
 
 }  // namespace encerrado

@@ -38,6 +38,9 @@ public:
   Vec2 tiling{1};
   Vec2 offset{0};
 
+  /// Whether it hides what is behind it, holes apart.
+  bool solid() const { return blend == Blend::opaque || blend == Blend::cutout; }
+
   /// "_BaseColor"; white at first.
   Color color() const;
   void set_color(Color color);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/texture.h"
@@ -18,7 +19,7 @@ struct TargetFormat {
 };
 
 /// A texture that can be drawn into. Making one costs nothing until it is, so a headless run may hold them.
-class RenderTarget : public Texture, public std::enable_shared_from_this<RenderTarget> {
+class RenderTarget : public Texture {
 public:
   explicit RenderTarget(PixelSize size, TargetFormat format = {});
 
@@ -36,17 +37,25 @@ public:
   /// What is drawn from now on goes here.
   void activate() const;
   void bind_depth(int unit) const;
-  /// Averages the samples, colour and depth, into a plain target of the same size.
-  void resolve_into(const RenderTarget& plain) const;
+  /// Clears it and lets `draw` fill it, multisampled if its format says so.
+  void draw_afresh(Color background, const std::function<void()>& draw);
 
 private:
+  struct Multisampled {
+    detail::GpuObject framebuffer;
+    detail::GpuObject color;
+    detail::GpuObject depth;
+  };
+
   void allocate() const;
-  void attach(unsigned attachment, unsigned storage, detail::GpuObject& image) const;
+  void attach_depth() const;
+  void draw_multisampled(const std::function<void()>& draw) const;
 
   TargetFormat format_;
   bool window_ = false;
   mutable detail::GpuObject framebuffer_;
   mutable detail::GpuObject depth_;
+  mutable Multisampled multisampled_;
 };
 
 /// Stretches `source` over `destination`.

@@ -8,6 +8,8 @@
 
 namespace encerrado {
 
+class MeshRenderer;
+
 namespace detail {
 struct StaticShape;
 }
@@ -33,6 +35,8 @@ public:
     Mat4 to_world{1};
   };
   virtual Shape shape(const Pose& eye) = 0;
+  /// Asked of every renderer in every frame, for which a dynamic cast is too slow.
+  virtual MeshRenderer* as_mesh_renderer() { return nullptr; }
 
 private:
   std::vector<std::weak_ptr<Material>> copies_;
@@ -61,6 +65,7 @@ public:
 
   Bounds bounds() const override;
   Shape shape(const Pose& eye) override;
+  MeshRenderer* as_mesh_renderer() override { return this; }
 
   /// For the renderer: its place in a batch of static geometry.
   const detail::StaticShape* batched = nullptr;

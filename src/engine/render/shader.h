@@ -23,6 +23,8 @@ private:
 /// Surfaces use "Lit", "Unlit" (texture and colour, whatever the light) or "Unlit/Color" (the colour alone).
 class Shader {
 public:
+  /// One that must exist by the time it is drawn with.
+  static std::shared_ptr<Shader> named(std::string_view name);
   /// Null if there is none of that name.
   static std::shared_ptr<Shader> find(std::string_view name);
 

@@ -22,6 +22,7 @@ public:
   Shape shape(const Pose& eye) override;
 
 private:
+  bool has_bones() const;
   void adopt_mesh() const;
   void apply_blend_shapes();
   void apply_bones();

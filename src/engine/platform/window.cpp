@@ -1,0 +1,104 @@
+#include "engine/platform/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/core/error.h"
+
+namespace encerrado {
+namespace {
+
+constexpr PixelSize smallest_size{640, 360};
+
+/// Without a display SDL picks a driver that shows nothing, and calls that success.
+bool fell_back_to_invisible_driver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  return invisible && (!asked_for || driver != asked_for);
+}
+
+SDL_Window* open_window(const Window::Options& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // cameras draw into targets of their own
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                          options.size.height, flags);
+}
+
+}  // namespace
+
+Window::Window(const Options& options) : hidden_{options.hidden} {
+  const auto fail = [this](std::string_view problem, std::string reason) {
+    close();
+    throw FatalError{fmt::format("{}: {}", problem, reason)};
+  };
+  if (hidden_) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display", SDL_GetError());
+  if (fell_back_to_invisible_driver()) fail("no display", "neither DISPLAY nor WAYLAND_DISPLAY names one");
+
+  window_ = open_window(options);
+  if (!window_) fail("cannot open a window", SDL_GetError());
+  if (!hidden_) SDL_SetWindowMinimumSize(window_, smallest_size.width, smallest_size.height);
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) fail("OpenGL ES 3 is not available", SDL_GetError());
+  SDL_GL_SetSwapInterval(0);
+}
+
+Window::~Window() {
+  close();
+}
+
+void Window::close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (hidden_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+PixelSize Window::size() const {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+float Window::pixels_per_point() const {
+  int points = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  return static_cast<float>(size().width) / static_cast<float>(std::max(points, 1));
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::set_fullscreen(bool fullscreen) {
+  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::present() {
+  if (hidden_) {
+    glFinish();
+    return;
+  }
+  if (vsync_ != screen().vsync) {
+    vsync_ = screen().vsync;
+    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+  }
+  SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace encerrado

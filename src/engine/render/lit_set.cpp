@@ -1,0 +1,96 @@
+#include "engine/render/lit_set.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/environment.h"
+
+namespace encerrado::detail {
+namespace {
+
+/// Smaller cells cull more closely, and take longer to go through.
+constexpr float cell_size = 3;
+
+GpuVertex placed_vertex(const Mesh& mesh, const BakedVertex& baked, const Mat4& to_world, const glm::mat3& turn) {
+  GpuVertex vertex = GpuVertex::of(mesh, baked.source);
+  vertex.position = transform_point(to_world, vertex.position);
+  vertex.normal = turn * vertex.normal;
+  vertex.lightmap_uv = Vec2{baked.lightmap_uv[0], baked.lightmap_uv[1]} / 65535.0F;
+  std::ranges::copy(baked.light, vertex.light.begin());
+  return vertex;
+}
+
+void add_chunks(StaticShape& shape, std::size_t sub_mesh, const Mesh::Indices& indices, std::uint32_t first_vertex,
+                const std::vector<GpuVertex>& vertices) {
+  const bool mirrored = mirrors(shape.to_world);
+  std::map<std::array<int, 3>, Chunk> cells;
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    std::array corners{first_vertex + indices[i], first_vertex + indices[i + 1], first_vertex + indices[i + 2]};
+    if (mirrored) std::swap(corners[1], corners[2]);
+    const Triangle triangle{vertices[corners[0]].position, vertices[corners[1]].position,
+                            vertices[corners[2]].position};
+    const glm::ivec3 cell{((triangle[0] + triangle[1] + triangle[2]) / 3.0F - shape.bounds.min) / cell_size};
+    Chunk& chunk = cells[{cell.x, cell.y, cell.z}];
+    chunk.sub_mesh = sub_mesh;
+    chunk.indices.insert(chunk.indices.end(), corners.begin(), corners.end());
+    for (const Vec3& corner : triangle) chunk.bounds.include(corner);
+    if (worth_occluding(triangle)) chunk.occluders.push_back(triangle);
+  }
+  for (auto& [cell, chunk] : cells) shape.chunks.push_back(std::move(chunk));
+}
+
+bool fits(const BakedPiece& piece, const Mesh& mesh) {
+  return std::ranges::all_of(piece.vertices, [&](const BakedVertex& v) { return v.source < mesh.positions.size(); });
+}
+
+}  // namespace
+
+bool StaticShape::describes(const MeshRenderer& renderer) const {
+  const Object& object = renderer.object();
+  return renderer.is_static && renderer.mesh.get() == mesh &&
+         (object.pose_version() == pose_version || object.matrix() == to_world);
+}
+
+LitSet::LitSet(const BakedLighting& lighting, LightBake bake, std::shared_ptr<Texture> lightmap)
+    : probes{std::move(bake.probes)} {
+  std::unordered_map<std::uint64_t, const BakedPiece*> pieces;
+  std::size_t vertex_count = 0;
+  for (const BakedPiece& piece : bake.pieces) {
+    pieces.emplace(piece.key, &piece);
+    vertex_count += piece.vertices.size();
+  }
+  auto& lightmaps = environment().lightmaps;
+  std::vector<GpuVertex> vertices;
+  vertices.reserve(vertex_count);
+  for (MeshRenderer* renderer : static_renderers_of(lighting)) {
+    const auto found = pieces.find(placement_key(*renderer));
+    if (found == pieces.end() || !fits(*found->second, *renderer->mesh)) continue;
+    add(*renderer, *found->second, vertices);
+    renderer->lightmap_index = static_cast<int>(lightmaps.size());
+  }
+  lightmaps.push_back(std::move(lightmap));
+  geometry.set_vertices(vertices);
+}
+
+LitSet::~LitSet() {
+  for (const Ref<MeshRenderer>& renderer : members_) {
+    if (renderer) renderer->batched = nullptr;
+  }
+}
+
+void LitSet::add(MeshRenderer& renderer, const BakedPiece& piece, std::vector<GpuVertex>& vertices) {
+  const Object& object = renderer.object();
+  StaticShape& shape = shapes_.emplace_back(this, renderer.mesh.get(), object.matrix(), object.pose_version());
+  const glm::mat3 turn = glm::transpose(inverse(glm::mat3{shape.to_world}));
+  const auto first_vertex = static_cast<std::uint32_t>(vertices.size());
+  for (const BakedVertex& baked : piece.vertices) {
+    shape.bounds.include(vertices.emplace_back(placed_vertex(*shape.mesh, baked, shape.to_world, turn)).position);
+  }
+  for (std::size_t i = 0; i < piece.sub_meshes.size(); ++i) {
+    add_chunks(shape, i, piece.sub_meshes[i], first_vertex, vertices);
+  }
+  renderer.batched = &shape;
+  members_.emplace_back(renderer);
+}
+
+}  // namespace encerrado::detail

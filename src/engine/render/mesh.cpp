@@ -1,0 +1,61 @@
+#include "engine/render/mesh.h"
+
+#include "engine/render/mesh_cache.h"
+
+namespace encerrado {
+
+Mesh::Derived& Mesh::Derived::operator=(const Derived& /*other*/) {
+  bounds = {};
+  cache.reset();
+  return *this;
+}
+
+std::shared_ptr<Mesh> Mesh::quad(Vec2 size) {
+  const Vec2 half = size / 2.0F;
+  auto mesh = std::make_shared<Mesh>();
+  mesh->add_quad({Vec3{-half, 0}, Vec3{-half.x, half.y, 0}, Vec3{half, 0}, Vec3{half.x, -half.y, 0}});
+  return mesh;
+}
+
+void Mesh::add_quad(const std::array<Vec3, 4>& corners, Color color, Vec2 uv_min, Vec2 uv_max) {
+  const auto first = static_cast<std::uint32_t>(positions.size());
+  positions.insert(positions.end(), corners.begin(), corners.end());
+  normals.insert(normals.end(), 4, normalized(cross(corners[1] - corners[0], corners[2] - corners[0])));
+  uv.insert(uv.end(), {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}});
+  colors.insert(colors.end(), 4, color);
+  if (sub_meshes.empty()) sub_meshes.emplace_back();
+  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) sub_meshes.front().push_back(first + corner);
+  changed();
+}
+
+void Mesh::clear() {
+  positions.clear();
+  normals.clear();
+  uv.clear();
+  colors.clear();
+  lightmap_uv.clear();
+  uv4.clear();
+  skin.clear();
+  blend_shapes.clear();
+  for (Indices& indices : sub_meshes) indices.clear();
+  changed();
+}
+
+void Mesh::changed() {
+  derived.bounds = {};
+  if (derived.cache) derived.cache->invalidate();
+}
+
+const Bounds& Mesh::bounds() const {
+  if (derived.bounds.empty()) {
+    for (const Vec3& position : positions) derived.bounds.include(position);
+  }
+  return derived.bounds;
+}
+
+int Mesh::blend_shape_index(std::string_view name) const {
+  const auto found = std::ranges::find(blend_shapes, name, &BlendShape::name);
+  return found == blend_shapes.end() ? -1 : static_cast<int>(found - blend_shapes.begin());
+}
+
+}  // namespace encerrado

@@ -1,0 +1,63 @@
+#include "engine/render/overlay.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/render_target.h"
+
+namespace encerrado {
+
+void Painter::triangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices) {
+  if (texture != material_->texture()) {
+    flush();
+    material_->set_texture(texture);
+  }
+  for (const Vertex& vertex : vertices) {
+    batch_.sub_meshes.front().push_back(static_cast<std::uint32_t>(batch_.positions.size()));
+    batch_.positions.emplace_back(vertex.position, 0);
+    batch_.uv.push_back(vertex.uv);
+    batch_.colors.push_back(vertex.color);
+  }
+}
+
+void Painter::rectangle(const std::shared_ptr<Texture>& texture, Box place, Color color, Box uv) {
+  if (color.a <= 0) return;
+  const Vertex low{place.min, uv.min, color};
+  const Vertex high{place.max, uv.max, color};
+  const Vertex top_left{{place.min.x, place.max.y}, {uv.min.x, uv.max.y}, color};
+  const Vertex bottom_right{{place.max.x, place.min.y}, {uv.max.x, uv.min.y}, color};
+  triangles(texture, std::array{low, top_left, high, low, high, bottom_right});
+}
+
+void Painter::set_clip(std::optional<Box> clip) {
+  flush();
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const glm::ivec2 corner{glm::round(clip->min)};
+  const glm::ivec2 size = glm::max(glm::ivec2{glm::round(clip->max)} - corner, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Painter::paint(RenderTarget& destination, const Event<Painter&>& paint) {
+  if (!material_) {
+    material_ = Material::make("Hidden/Overlay");
+    material_->blend = Blend::alpha;
+    batch_.sub_meshes.resize(1);
+  }
+  destination_ = &destination;
+  paint(*this);
+  set_clip(std::nullopt);
+  destination_ = nullptr;
+}
+
+void Painter::flush() {
+  if (batch_.positions.empty()) return;
+  const Vec2 size = destination_->size().vec();
+  material_->set_keyword("PLAIN", !material_->texture());
+  draw_mesh(batch_, glm::ortho(0.0F, size.x, 0.0F, size.y), *material_, *destination_);
+  batch_.clear();
+}
+
+}  // namespace encerrado

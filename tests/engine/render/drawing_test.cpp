@@ -1,0 +1,181 @@
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_target.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/picture_test.h"
+
+namespace encerrado {
+namespace {
+
+constexpr Color green{0, 1, 0, 1};
+constexpr Color blue{0, 0, 1, 1};
+
+using Drawing = PictureTest;
+
+/// Red at the top left and blue elsewhere.
+std::shared_ptr<Texture> marked_corner() {
+  Bitmap pixels{2, 2, blue};
+  pixels.set(0, 0, colors::red);
+  return std::make_shared<Texture>(pixels, Sampling{.smooth = false, .mipmaps = false});
+}
+
+int triangles_drawn() {
+  return the<Graphics>().last_frame().triangles - 1;  // less the copy to the screen
+}
+
+TEST_F(Drawing, PicturesStandTheRightWayRoundInTheWorldAndOnTheOverlay) {
+  MeshRenderer& poster = card({0, 0, 2}, colors::white);
+  poster.materials[0]->set_texture(marked_corner());
+  the<Overlay>().drawing.add([](Painter& painter) {
+    painter.set_clip(Painter::Box{{0, 0}, {15, 20}});
+    painter.rectangle(marked_corner(), {{0, 0}, {20, 20}}, colors::white);
+  });
+  const Bitmap shot = picture();
+  EXPECT_THAT(shot.at(70, 35), LooksLike(colors::red));
+  EXPECT_THAT(shot.at(90, 35), LooksLike(blue));
+  EXPECT_THAT(shot.at(70, 55), LooksLike(blue));
+  EXPECT_THAT(shot.at(5, 75), LooksLike(colors::red));
+  EXPECT_THAT(shot.at(5, 85), LooksLike(blue));
+  EXPECT_THAT(shot.at(17, 85), LooksLike(colors::black));
+
+  poster.object().set_euler({0, 180, 0});
+  EXPECT_THAT(picture().at(70, 35), LooksLike(colors::black)) << "its back is not drawn";
+}
+
+TEST_F(Drawing, ScreenPointsAndRaysAgree) {
+  camera->object().set_position({1, 2, 3}).set_euler({20, 70, 0});
+  const Vec3 found = camera->to_screen(camera->ray_through({30, 70}).at(5));
+  EXPECT_THAT(Vec3(found.x, found.y, 0), IsNear({30, 70, 0}, 0.01F));
+  EXPECT_TRUE(camera->frustum().touches(Bounds::around(camera->ray_through({1, 1}).at(5), Vec3{0.01F})));
+  EXPECT_FALSE(camera->frustum().touches(Bounds::around(camera->ray_through({-5, 1}).at(5), Vec3{0.01F})));
+}
+
+TEST_F(Drawing, HeldThingsAreInFrontOfWallsAndMaskedLayersAreNotDrawn) {
+  const Layer hands{"Manos"};
+  card({0, 0, 0.3F}, blue);
+  card({0, 0, 1}, green).object().set_layer(hands);
+  EXPECT_THAT(seen_at({0, 0, 1}), LooksLike(blue));
+  camera->held_layers = hands;
+  EXPECT_THAT(seen_at({0, 0, 1}), LooksLike(green));
+  camera->culling_mask = ~LayerMask{hands};
+  EXPECT_THAT(seen_at({0, 0, 1}), LooksLike(blue));
+}
+
+TEST_F(Drawing, WhatAWallHidesIsNotDrawnButWhatPeepsPastItIs) {
+  card({0, 0, 2}, blue, 2);
+  MeshRenderer& thing = card({0, 0, 4}, green, 0.3F);
+  picture();
+  EXPECT_EQ(triangles_drawn(), 2);
+  thing.object().set_position({1.95F, 0, 4});
+  EXPECT_THAT(seen_at({2.05F, 0, 4}), LooksLike(green));
+  thing.object().set_position({0, 0, 1.99F});
+  EXPECT_THAT(seen_at({0, 0, 2}), LooksLike(green));
+}
+
+TEST_F(Drawing, FogAndSeeThroughThingsBlendFromFarToNear) {
+  card({0, 0, 1}, colors::red.with_alpha(0.5F)).materials[0]->blend = Blend::alpha;
+  card({0, 0, 2}, green.with_alpha(0.5F)).materials[0]->blend = Blend::alpha;
+  card({0, 0, 6}, blue);
+  environment().fog = {.enabled = true, .start = 4, .end = 8};
+  EXPECT_THAT(seen_at({0, 0, 1}), LooksLike({0.5F, 0.25F, 0.125F}));
+}
+
+TEST_F(Drawing, ALampLightsWhatItReaches) {
+  environment().stray_light = colors::black;
+  card({0, 0, 3}, colors::white, 6).materials = {Material::lit(nullptr, Color::grey(0.5F))};
+  Light& lamp = make<Light>({0, 0, 1.5F}, colors::red, 1.0F, 50.0F);
+  EXPECT_THAT(seen_at({0, 0, 3}), LooksLike({0.5F, 0, 0}));
+  lamp.kind = Light::Kind::spot;
+  EXPECT_THAT(seen_at({2, 0, 3}), LooksLike(colors::black));
+  lamp.set_enabled(false);
+  environment().ambient_intensity = 0.5F;
+  EXPECT_THAT(seen_at({0, 0, 3}), LooksLike(Color::grey(0.25F)));
+}
+
+TEST_F(Drawing, AMaterialIsSharedUntilARendererAsksForItsOwn) {
+  MeshRenderer& left = card({-1, 0, 3}, blue);
+  card({1, 0, 3}, blue).materials = left.materials;
+  left.own_material().set_color(green);
+  EXPECT_EQ(&left.own_material(), &left.own_material());
+  EXPECT_THAT(seen_at({-1, 0, 3}), LooksLike(green));
+  EXPECT_THAT(seen_at({1, 0, 3}), LooksLike(blue));
+}
+
+TEST_F(Drawing, ASkinFollowsItsBonesAndBlendShapesIntoView) {
+  Object& body = Object::create("Body").set_position({0, 0, -5});
+  Object& bone = body.add_child("Bone");
+  const auto mesh = Mesh::quad();
+  mesh->skin.resize(4);
+  mesh->bind_poses = bind_poses(body, {bone});
+  mesh->blend_shapes = {{"Aside", std::vector<Vec3>(4, axis::right * 2.0F)}};
+  auto& skin = body.add<SkinnedMeshRenderer>(mesh, Materials{Material::unlit(nullptr, green)}, Refs<Object>{bone});
+  bone.set_position({0, 0, 3});
+  EXPECT_THAT(seen_at({0, 0, 3}), LooksLike(green));
+  skin.set_blend_shape_weight(mesh->blend_shape_index("Aside"), 50);
+  EXPECT_THAT(seen_at({0, 0, 3}), LooksLike(colors::black));
+  EXPECT_THAT(seen_at({1, 0, 3}), LooksLike(green));
+}
+
+TEST_F(Drawing, ASpriteHasItsSizeAndCanBeFlipped) {
+  auto& sprite = make<SpriteRenderer>({0, 0, 3}, std::make_shared<Sprite>(marked_corner()));
+  sprite.sprite->pixels_per_metre = 1;
+  EXPECT_THAT(seen_at({-0.9F, 0.9F, 3}), LooksLike(colors::red));
+  EXPECT_THAT(seen_at({-1.1F, 0.9F, 3}), LooksLike(colors::black));
+  sprite.flip_x = true;
+  EXPECT_THAT(seen_at({0.9F, 0.9F, 3}), LooksLike(colors::red));
+}
+
+TEST_F(Drawing, ParticlesAreEmittedForTheirDurationAndLiveOutTheirTime) {
+  auto& steam = make<ParticleSystem>({0, 0, 2});
+  steam.looping = false;
+  steam.duration = 0.55F;
+  steam.size = {1, 1};
+  steam.spread = 0;
+  run_for(0.8F);
+  EXPECT_FALSE(steam.emitting());
+  EXPECT_EQ(steam.particle_count(), 5U);
+  EXPECT_GT(seen_at({0, 0, 2}).r, 0.5F);
+  run_for(1);
+  EXPECT_THAT(seen_at({0, 0, 2}), LooksLike(colors::black));
+}
+
+TEST_F(Drawing, QualitySetsThePixelsDrawnAndSmoothsEdges) {
+  card({0, 0, 2}, colors::white).object().set_euler({0, 0, 20});
+  const auto greys = [this] {
+    return std::ranges::count_if(picture().rgba, [](int level) { return level > 0 && level < 255; });
+  };
+  EXPECT_EQ(greys(), 0);
+  quality().set_level(2);
+  EXPECT_GT(greys(), 100);
+  quality().dynamic_scale = {0.5F, 0.5F};
+  picture();
+  EXPECT_EQ(the<Graphics>().last_frame().scene_size, (PixelSize{80, 45}));
+}
+
+TEST_F(Drawing, TheDeepestCameraIsSeenAndOneWithATargetFillsIt) {
+  Camera& closer = make<Camera>();
+  closer.background = blue;
+  closer.depth = -1;
+  EXPECT_THAT(picture().at(0, 0), LooksLike(colors::black));
+  closer.depth = 1;
+  EXPECT_THAT(picture().at(0, 0), LooksLike(blue));
+  closer.target = std::make_shared<RenderTarget>(PixelSize{8, 8});
+  EXPECT_THAT(picture().at(0, 0), LooksLike(colors::black));
+  EXPECT_THAT(closer.target->read().at(0, 0), LooksLike(blue));
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesDamage) {
+  const Bitmap original = marked_corner()->read();
+  const std::string png = original.encode_png();
+  EXPECT_EQ(Bitmap::decode(png).value().rgba, original.rgba);
+  EXPECT_FALSE(Bitmap::decode(png.substr(0, png.size() / 2)));
+  EXPECT_FALSE(Bitmap::decode("<html>"));
+}
+
+}  // namespace
+}  // namespace encerrado
