@@ -43,6 +43,7 @@ public:
     std::string name;
     float length = 0;
     bool loops = false;
+    bool has_functions = false;
     std::vector<TransformTrack> transforms;
     std::vector<ValueTrack> values;
     std::vector<Cue> cues;
@@ -52,7 +53,7 @@ public:
   AnimationClip() = default;
   explicit AnimationClip(std::string name);
 
-  /// A clip ends with its last key or event, or at `seconds` if that is later. Function tracks need this.
+  /// A clip ends with its last key or event, or at `seconds` if that is later. See also `endless`.
   AnimationClip& lasts(float seconds);
   AnimationClip& looping();
 
@@ -100,6 +101,8 @@ public:
   const Content& content() const;
   const std::string& name() const { return content().name; }
   float length() const { return content().length; }
+  /// Made of functions of time, with nothing to say when it ends.
+  bool endless() const { return content().has_functions && length() == 0; }
 
 private:
   Content& edit(float reaching);

@@ -58,8 +58,8 @@ private:
 
   /// What goes with the playhead of the same index.
   struct Pace {
-    float speed = 1;
-    float fade = 0;
+    float speed;
+    float fade;
   };
 
   void update();
@@ -73,8 +73,8 @@ private:
   AnimatorController controller_;
   std::map<std::string, float, std::less<>> parameters_;
   std::string state_;
-  std::vector<Playhead> playheads_{1};  ///< the last is the state's; those before it are fading out
-  std::vector<Pace> paces_{1};
+  std::vector<Playhead> playheads_{Playhead{}};  ///< the last is the state's; those before it are fading out
+  std::vector<Pace> paces_{Pace{1, 0}};
   AnimationClip driving_;  ///< the clip whose values were written last
   Rig rig_;
   bool pose_due_ = false;

@@ -45,6 +45,7 @@ public:
   T operator()(float time) const;
   /// The time of the last key; 0 for a function.
   float end() const { return keys_.empty() ? 0 : keys_.back().time; }
+  bool is_function() const { return function_ != nullptr; }
 
 private:
   T slope_at(std::size_t key) const;

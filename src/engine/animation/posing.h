@@ -10,8 +10,8 @@ namespace encerrado {
 /// Changes to bones that can be taken back, so that they do not add up while no animation rewrites the bones.
 class PoseEdits {
 public:
-  void set(Object& bone, const Pose& world_pose);
-  void turn(Object& bone, Quat world_turn) { set(bone, {bone.position(), world_turn * bone.rotation()}); }
+  void shift(Object& bone, Vec3 world_offset);
+  void turn(Object& bone, Quat world_turn);
   /// Leaves alone what something else has written since.
   void undo();
 

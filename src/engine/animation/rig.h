@@ -17,13 +17,13 @@ struct Playhead {
   /// Moves on, and returns the events passed, in order.
   std::vector<AnimationClip::Cue> advance(float seconds);
   float time_in_clip() const;
-  bool played_through() const { return begun && time >= clip.length(); }
+  bool played_through() const { return begun && time >= clip.length() && !clip.endless(); }
   /// Nothing more will change.
   bool over() const { return played_through() && !clip.content().loops; }
 };
 
-/// Calls the events with `player`'s object; one that fails does not keep the others from being called.
-void raise(const std::vector<AnimationClip::Cue>& cues, const Component& player, Object& owner);
+/// Calls the events with `owner`. One that fails is logged, and does not keep the others from being called.
+void raise(const std::vector<AnimationClip::Cue>& cues, Object& owner);
 
 /// Joins the tracks of clips to the objects below one root, and remembers their rest poses.
 class Rig {
@@ -39,18 +39,24 @@ public:
   void distrust();
 
 private:
+  /// One property of one object. A value is a vector, or the four numbers of a rotation.
   struct Channel {
     Ref<Object> target;
     AnimationClip::Property property;
-    Vec4 rest;  ///< a vector, or a rotation's four numbers
-    Quat rest_rotation;
+    Pose rest;
+    Vec3 rest_scale;
     Vec4 value;
     bool posed = false;
     bool was_posed = false;
+
+    Vec4 at_rest() const;
+    Vec4 sample(const AnimationClip::TransformTrack& track, float time) const;
+    void blend_to(Vec4 other, float weight);
+    void write() const;
   };
   struct Binding {
     AnimationClip clip;
-    std::vector<int> track_of_channel;  ///< -1 where the clip has none
+    std::vector<const AnimationClip::TransformTrack*> track_of_channel;  ///< null where the clip has none
     Refs<Object> value_targets;
   };
 

@@ -47,7 +47,7 @@ public:
   Timeline& sound(float at, Sound sound, float volume = 1, Ref<AudioSource> source = {});
   Timeline& signal(float at, std::function<void()> call);
 
-  float duration() const;
+  float duration() const { return duration_; }
 
 private:
   friend class TimelineDirector;
@@ -71,7 +71,7 @@ private:
   std::vector<Track> tracks_;
   std::vector<Signal> signals_;
   std::vector<SoundCue> sounds_;
-  float least_duration_ = 0;
+  float duration_ = 0;
 };
 
 /// Plays a timeline in game time. When it stops, everything stays as the timeline left it.
@@ -108,14 +108,15 @@ private:
   enum class State { stopped, playing, paused };
 
   void update();
-  void apply_tracks(float from);
-  void raise_cues(float from, float to);
+  void apply_track(const Timeline::Track& track, float from);
+  void raise_cues();
   void hold_sounds(bool held);
   void finish();
   AudioSource& own_source();
 
   State state_ = State::stopped;
   float time_ = 0;
+  bool jumped_ = true;
   float cues_from_ = 0;  ///< what lies before this has been raised or jumped over
   std::map<const Object*, Rig> rigs_;
   Ref<AudioSource> own_source_;

@@ -22,7 +22,7 @@ struct SoundSettings {
 };
 
 /// Plays its clip, and any number of one-shots on top of it. Sound runs in real time, whatever the time scale.
-/// A source that is not live plays nothing, and falls silent when it is disabled.
+/// A source that is disabled, or on an inactive object, is silent and starts nothing.
 class AudioSource : public Component, public SoundSettings {
 public:
   Sound clip;
@@ -49,6 +49,10 @@ public:
 
   void on_enable() override;
   void on_disable() override { stop(); }
+
+protected:
+  /// Playing or paused.
+  bool under_way() const;
 
 private:
   std::shared_ptr<Playback> begin(Sound sound, float volume_scale);

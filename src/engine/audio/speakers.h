@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/system.h"
+
+namespace encerrado {
+
+class AudioSystem;
+
+/// Makes the world heard: `install<Speakers>()`. Without it the same things play for the same time, in silence.
+/// Nothing flows back from here into the game.
+class Speakers : public System {
+public:
+  enum class Output { device, memory };
+
+  /// If the machine has no sound device, it says so and stays silent.
+  explicit Speakers(Output output = Output::device);
+  ~Speakers() override;
+
+  /// Brings the device into line with what is playing.
+  void play(const AudioSystem& audio);
+
+  /// For `Output::memory`: mixes the next stretch, at `rate()` frames a second: left, right, left and so on.
+  std::vector<float> record(float seconds);
+  static int rate();
+
+private:
+  class Mix;
+
+  std::unique_ptr<Mix> mix_;
+};
+
+}  // namespace encerrado
