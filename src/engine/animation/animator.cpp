@@ -99,7 +99,8 @@ void Animator::take_transition() {
     const bool leads_from_here = transition.from == any_state
                                      ? transition.to != state_ || std::ranges::any_of(conditions, is_trigger)
                                      : transition.from == state_;
-    if (!leads_from_here || !std::ranges::all_of(conditions, [this](const auto& each) { return holds(each); })) continue;
+    if (!leads_from_here || !std::ranges::all_of(conditions, [this](const auto& each) { return holds(each); }))
+      continue;
     for (const Condition& condition : conditions) {
       if (is_trigger(condition)) reset_trigger(condition.parameter);
     }

@@ -83,7 +83,8 @@ void HeadLookAt::update(PoseEdits& edits) {
 
   const auto count = static_cast<float>(bones.size());
   float rank = 0;
-  for (const Ref<Object>& bone : bones) edits.turn(*bone, slerp(no_rotation, whole_turn, 2 * ++rank / (count * (count + 1))));
+  for (const Ref<Object>& bone : bones)
+    edits.turn(*bone, slerp(no_rotation, whole_turn, 2 * ++rank / (count * (count + 1))));
 }
 
 void FullBodyIk::on_enable() {

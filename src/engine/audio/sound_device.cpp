@@ -60,8 +60,9 @@ std::unique_ptr<SoundDevice> SoundDevice::open() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::open_loopback() {
-  constexpr std::array format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY, loopback_rate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  constexpr std::array format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,           ALC_FREQUENCY,   loopback_rate,
+                              ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
   return with_context(alcLoopbackOpenDeviceSOFT(nullptr), format.data());
 }
 

@@ -24,7 +24,8 @@ constexpr double forgivable_delay = 0.15;
 float falloff(const SoundSettings& settings, float distance) {
   const float spread = settings.min_distance / std::max(distance, settings.min_distance);
   const float fading_from = std::max(settings.min_distance, settings.max_distance / 2);
-  return distance >= settings.max_distance ? 0 : spread * (1 - inverse_lerp(fading_from, settings.max_distance, distance));
+  return distance >= settings.max_distance ? 0
+                                           : spread * (1 - inverse_lerp(fading_from, settings.max_distance, distance));
 }
 
 /// A playback as the speakers know it.
@@ -58,13 +59,14 @@ void Channel::place(const AudioSystem& audio) {
   tone.gain *= falloff(source, length(*tone.place));
   if (loudness() < faintest_gain) return;
 
-  const bool blocked = audio.muffling_layers != LayerMask{} &&
-                       physics::linecast(source.position() + off_the_floor, ears.position, audio.muffling_layers,
-                                         Triggers::ignore);
+  const bool blocked =
+      audio.muffling_layers != LayerMask{} &&
+      physics::linecast(source.position() + off_the_floor, ears.position, audio.muffling_layers, Triggers::ignore);
   const float wanted = blocked ? 1 : 0;
   muffling = move_towards(muffling.value_or(wanted), wanted, clock::real_delta() / muffling_seconds);
   tone.gain *= lerp(1, muffled_gain, *muffling);
-  tone.brightness = std::pow(muffled_brightness, *muffling) * lerp(1, brightness_from_behind, -normalized(*tone.place).z);
+  tone.brightness =
+      std::pow(muffled_brightness, *muffling) * lerp(1, brightness_from_behind, -normalized(*tone.place).z);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ public:
       if (!channel.sound && channel.loudness() >= faintest_gain) channel.sound = store_.get(channel.playback->clip);
     }
     compress();
-    std::ranges::stable_sort(channels_, std::greater{}, &Channel::loudness);
+    std::ranges::sort(channels_, std::greater{}, &Channel::loudness);
     for (Channel& channel : channels_) sound(channel);
     reverberate(audio.ears().position);
     SoundDevice::set_volume(audio.volume);
@@ -149,7 +151,8 @@ private:
     float strongest = 0;
     for_each_live<ReverbZone>([&](const ReverbZone& zone) {
       const float away = distance(zone.position(), ears);
-      const float strength = away > zone.max_distance ? 0 : 1 - inverse_lerp(zone.min_distance, zone.max_distance, away);
+      const float strength =
+          away > zone.max_distance ? 0 : 1 - inverse_lerp(zone.min_distance, zone.max_distance, away);
       if (strength <= strongest) return;
       strongest = strength;
       reverb_ = zone.preset;

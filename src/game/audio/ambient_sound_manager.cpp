@@ -37,7 +37,8 @@ Sequence AmbientSoundManager::RestoreAmbientSounds(float delay, float duration) 
 Sequence AmbientSoundManager::fade_to(std::function<float(const Ambient&)> target, float duration) {
   std::erase_if(ambientSources, [](const Ambient& ambient) { return !ambient.source; });
   std::vector<std::tuple<Ref<AudioSource>, float, float>> fades;
-  for (const Ambient& ambient : ambientSources) fades.emplace_back(ambient.source, ambient.source->volume, target(ambient));
+  for (const Ambient& ambient : ambientSources)
+    fades.emplace_back(ambient.source, ambient.source->volume, target(ambient));
   co_await tween(duration, [&fades](float t) {
     for (const auto& [source, from, to] : fades) {
       if (source) source->volume = std::lerp(from, to, t);
