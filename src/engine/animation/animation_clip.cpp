@@ -68,7 +68,7 @@ AnimationClip& AnimationClip::hide(std::string target, float from, float until) 
 }
 
 AnimationClip& AnimationClip::switch_between(std::string target, float from, float until, bool active) {
-  std::vector<Key<float>> inside{{from, 0}, {from, 1}};
+  std::vector<Keyframe<float>> inside{{from, 0}, {from, 1}};
   if (until != forever) inside.push_back({until, 0, Ease::step});
   return drive(std::move(target), std::move(inside),
                [active](Object& object, float is_inside) { object.set_active((is_inside > 0) == active); });

@@ -37,7 +37,7 @@ template <class T>
 T Curve<T>::operator()(float time) const {
   if (function_) return function_(std::max(time, 0.0F));
   if (keys_.empty()) return T{};
-  const auto to = std::ranges::upper_bound(keys_, time, {}, &Key<T>::time);
+  const auto to = std::ranges::upper_bound(keys_, time, {}, &Keyframe<T>::time);
   if (to == keys_.begin()) return to->value;
   const auto from = to - 1;
   if (to == keys_.end()) return from->value;
@@ -56,8 +56,8 @@ T Curve<T>::operator()(float time) const {
 template <class T>
 T Curve<T>::slope_at(std::size_t key) const {
   if (key == 0 || key + 1 == keys_.size()) return T{};
-  const Key<T>& before = keys_[key - 1];
-  const Key<T>& after = keys_[key + 1];
+  const Keyframe<T>& before = keys_[key - 1];
+  const Keyframe<T>& after = keys_[key + 1];
   const bool flows_through = keys_[key].ease == Ease::flow && after.ease == Ease::flow;
   return flows_through ? (after.value - before.value) / (after.time - before.time) : T{};
 }

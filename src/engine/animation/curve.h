@@ -25,7 +25,7 @@ enum class Ease {
 float eased(Ease ease, float t);
 
 template <class T>
-struct Key {
+struct Keyframe {
   float time = 0;
   T value{};
   Ease ease = Ease::smooth;
@@ -36,8 +36,8 @@ struct Key {
 template <class T>
 class Curve {
 public:
-  Curve(std::initializer_list<Key<T>> keys) : keys_{keys} {}
-  Curve(std::vector<Key<T>> keys) : keys_{std::move(keys)} {}
+  Curve(std::initializer_list<Keyframe<T>> keys) : keys_{keys} {}
+  Curve(std::vector<Keyframe<T>> keys) : keys_{std::move(keys)} {}
   template <std::invocable<float> Function>
     requires(!std::same_as<Function, Curve>)
   Curve(Function function) : function_{std::move(function)} {}
@@ -50,7 +50,7 @@ public:
 private:
   T slope_at(std::size_t key) const;
 
-  std::vector<Key<T>> keys_;
+  std::vector<Keyframe<T>> keys_;
   std::function<T(float)> function_;
 };
 

@@ -1,0 +1,36 @@
+#include "game/player/vista.h"
+
+#include "engine/physics/queries.h"
+#include "game/layers.h"
+#include "game/player/texto_manager.h"
+
+namespace encerrado {
+
+int Vista::obtener_elemento() const {
+  if (!elemento_en_vista || elemento_en_vista->accion == Elemento::Accion::SinAccion) return -1;
+  return static_cast<int>(elemento_en_vista->accion);
+}
+
+LayerMask Vista::aimable() {
+  return {layer::Elemento, layer::ElementoConColision, layer::Hueso};
+}
+
+void Vista::on_frame() {
+  // Walls and floors are in the mask too, so that nothing can be taken through them.
+  const LayerMask solid{layer::Estatico, layer::PisoAgente, layer::Techo};
+  const auto hit = physics::raycast({position(), object().forward()}, distancia_minima, aimable() | solid);
+  const bool aimed = hit && aimable().contains(hit->object().layer());
+  elemento_en_vista = aimed ? hit->collider->owner().get<Elemento>() : Ref<Elemento>{};
+
+  const Ref<TextoManager> label = TextoManager::Instance;
+  if (!label) return;
+  const bool named = elemento_en_vista && label->IsObjetoEnLista(elemento_en_vista->object());
+  if (named) {
+    label->SetTextoNombre(elemento_en_vista->object());
+  } else if (naming_) {
+    label->ClearTexto();
+  }
+  naming_ = named;
+}
+
+}  // namespace encerrado
