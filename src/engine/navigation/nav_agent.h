@@ -48,6 +48,7 @@ private:
   bool find_footing();
   Vec3 wanted_velocity() const;
   void place(float seconds);
+  Vec3 on_floor(Vec3 point) const;
   void look_ahead();
 
   Ref<NavMesh> mesh_;

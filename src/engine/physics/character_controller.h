@@ -15,8 +15,7 @@ struct Touched {
 /// and is carried by what it stands on. Gravity is its user's business.
 class CharacterController : public Collider {
 public:
-  explicit CharacterController(float radius = 0.35F, float height = 2, Vec3 centre = Vec3{0})
-      : Collider{shape::Capsule{radius, height}, centre} {}
+  explicit CharacterController(float radius = 0.35F, float height = 2, Vec3 centre = Vec3{0});
 
   /// The steepest slope that it can stand on, in degrees.
   float slope_limit = 50;
