@@ -125,7 +125,8 @@ void NavAgent::place(float seconds) {
   feet.y = move_towards(position().y, feet.y, (1 + 1.5F * length(velocity_)) * seconds);  // eases over steps
   const bool turning = length(velocity_) > slowest_turning_speed;
   const Quat facing = object().rotation();
-  object().set_pose({feet, turning ? rotate_towards(facing, look_rotation(velocity_), angular_speed * seconds) : facing});
+  object().set_pose(
+      {feet, turning ? rotate_towards(facing, look_rotation(velocity_), angular_speed * seconds) : facing});
   left_at_ = position();
 }
 
@@ -140,8 +141,8 @@ void NavAgent::look_ahead() {
   std::array<Vec3, most_corners> corners;
   std::array<unsigned char, most_corners> flags{};
   std::array<dtPolyRef, most_corners> polygons{};
-  const auto count = static_cast<std::size_t>(corridor_->findCorners(&corners[0].x, flags.data(), polygons.data(),
-                                                                     most_corners, &surface.query(), &surface.filter()));
+  const auto count = static_cast<std::size_t>(corridor_->findCorners(
+      &corners[0].x, flags.data(), polygons.data(), most_corners, &surface.query(), &surface.filter()));
   Vec3 last = corridor_->position();
   next_corner_ = count > 0 ? corners[0] : last;
   remaining_ = 0;

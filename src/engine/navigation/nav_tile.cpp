@@ -53,7 +53,8 @@ private:
     const float border = tile_border(settings_);
     // Off the round heights, which is where floors lie and where rounding would go either way.
     const float bottom = (std::floor(all.min.y / cell_height) - 0.9F) * cell_height;
-    const Vec3 low{static_cast<float>(tile_.column) * side - border, bottom, static_cast<float>(tile_.row) * side - border};
+    const Vec3 low{static_cast<float>(tile_.column) * side - border, bottom,
+                   static_cast<float>(tile_.row) * side - border};
     return {low, {low.x + side + 2 * border, all.max.y + settings_.height, low.z + side + 2 * border}};
   }
 
@@ -69,7 +70,8 @@ private:
         const Vec3& b = points[indices[i + 1]];
         const Vec3& c = points[indices[i + 2]];
         const bool walkable = source->floor && std::abs(normalized(cross(b - a, c - a)).y) >= flattest_wall;
-        require(rcRasterizeTriangle(&context_, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, voxels_, 1));
+        require(
+            rcRasterizeTriangle(&context_, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, voxels_, 1));
       }
     }
   }

@@ -25,7 +25,8 @@ CollisionMesh surface_of_hull(const std::vector<Vec3>& points) {
   for (int i = 0; i < hull.faces.size(); ++i) {
     const auto* first = &hull.edges[hull.faces[i]];
     const int hub = first->getSourceVertex();
-    for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub; edge = edge->getNextEdgeOfFace()) {
+    for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub;
+         edge = edge->getNextEdgeOfFace()) {
       for (const int corner : {hub, edge->getSourceVertex(), edge->getTargetVertex()}) {
         mesh.indices.push_back(static_cast<std::uint32_t>(corner));
       }

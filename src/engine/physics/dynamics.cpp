@@ -10,11 +10,15 @@ namespace {
 constexpr int substeps = 2;
 constexpr float seconds_to_fall_asleep = 0.5F;
 constexpr float top_speed = 60;
-/// Damps the spin of whatever touches something, or a bottle would roll for ever.
-constexpr float rolling_resistance = 3;
+/// Whatever touches something loses this share of its spin in a second, and so many radians a second besides.
+/// A bottle would roll for ever otherwise.
+constexpr float rolling_drag = 3;
+constexpr float rolling_friction = 4;
 /// Scenery that goes farther than this in a step was teleported, and throws nothing.
 constexpr float longest_scenery_move = 0.4F;
 constexpr float contact_distance = 0.002F;
+/// A contact point is dropped when its two sides are this far apart. Older ones would drive a rolling thing along.
+constexpr float contact_lifespan = 0.005F;
 /// How far around a body scenery counts as near.
 constexpr float neighbourhood = 0.1F;
 
@@ -38,7 +42,7 @@ Vec3 velocity_of(const Actor& actor) {
 Dynamics::Dynamics(ColliderIndex& index, const CollisionFilter& filter, Meetings& contacts)
     : index_{index}, filter_{filter}, contacts_{contacts}, configuration_{small_pools()} {
   gDeactivationTime = seconds_to_fall_asleep;
-  configuration_.setConvexConvexMultipointIterations();
+  gContactBreakingThreshold = contact_lifespan;
   dispatcher_.setDispatcherFlags(0);  // contacts break at one distance, however small the body
   world_.getPairCache()->setOverlapFilterCallback(this);
   world_.setForceUpdateAllAabbs(false);
@@ -129,7 +133,9 @@ void Dynamics::follow_scenery(float seconds) {
 void Dynamics::wake_near(const Proxy& scenery, const Bounds& bounds) {
   const Bounds near = grown(bounds, neighbourhood);
   for (const auto& [serial, actor] : bodies_) {
-    const auto disturbed = [&](const Proxy* part) { return part->bounds.overlaps(near) && filter_.allows(*part, scenery); };
+    const auto disturbed = [&](const Proxy* part) {
+      return part->bounds.overlaps(near) && filter_.allows(*part, scenery);
+    };
     if (std::ranges::any_of(actor->parts(), disturbed)) actor->body()->asleep_ = false;
   }
 }
@@ -182,10 +188,13 @@ void Dynamics::prepare(Actor& actor, float seconds) {
   if (std::exchange(body.displaced_, false)) actor.set_object_pose(body.object().pose());
   if (!rigid.isActive()) rigid.activate();
 
-  const float drag_on_spin = body.angular_damping + (std::exchange(actor.touching, false) ? rolling_resistance : 0);
+  Vec3 spin = body.angular_velocity_ / (1 + body.angular_damping * seconds);
+  if (std::exchange(actor.touching, false)) {
+    spin = move_towards(spin, Vec3{0}, (rolling_drag * length(spin) + rolling_friction) * seconds);
+  }
   const Vec3 velocity = move_towards(Vec3{0}, body.velocity_, top_speed);
   rigid.setLinearVelocity(to_bullet(velocity / (1 + body.linear_damping * seconds)));
-  rigid.setAngularVelocity(to_bullet(body.angular_velocity_ / (1 + drag_on_spin * seconds)));
+  rigid.setAngularVelocity(to_bullet(spin));
   rigid.setGravity(to_bullet(body.gravity_ ? physics::gravity : Vec3{0}));
   rigid.setFriction(body.friction);
   rigid.setRestitution(body.bounce);
@@ -270,7 +279,9 @@ void Dynamics::write_back() {
   // Parents first: moving one displaces the bodies below it, which are then put back.
   std::vector<Actor*> actors;
   for (const auto& [serial, actor] : bodies_) actors.push_back(actor.get());
-  std::ranges::sort(actors, {}, [](const Actor* actor) { return std::pair{depth_of(actor->body()->object()), actor->body()->serial()}; });
+  std::ranges::sort(actors, {}, [](const Actor* actor) {
+    return std::pair{depth_of(actor->body()->object()), actor->body()->serial()};
+  });
   for (const Actor* actor : actors) {
     Body& body = *actor->body();
     const btRigidBody& rigid = actor->rigid();

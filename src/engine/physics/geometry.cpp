@@ -61,7 +61,8 @@ std::optional<Hit> pierce_any(const Ray& ray, float reach, Proxy& proxy) {
   btCollisionWorld::ClosestRayResultCallback result{from.getOrigin(), to.getOrigin()};
   btCollisionWorld::rayTestSingle(from, to, &object, proxy.shape.get(), proxy.pose, result);
   if (!result.hasHit()) return {};
-  if (proxy.shape->isConvex() && proxy.bounds.contains(ray.origin) && overlaps(btSphereShape{0}, from, proxy)) return {};
+  if (proxy.shape->isConvex() && proxy.bounds.contains(ray.origin) && overlaps(btSphereShape{0}, from, proxy))
+    return {};
   const float distance = reach * static_cast<float>(result.m_closestHitFraction);
   return Hit{proxy.collider, ray.at(distance), normalized(from_bullet(result.m_hitNormalWorld)), distance};
 }

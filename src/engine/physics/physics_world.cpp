@@ -57,8 +57,10 @@ void PhysicsWorld::run(Phase phase) {
   }
   for (const auto& [moment, meeting] : contact_events) {
     if (!still_there(meeting)) continue;
-    tell_of_contact(moment, *meeting.first, {*meeting.second, meeting.point, meeting.normal, meeting.relative_velocity});
-    tell_of_contact(moment, *meeting.second, {*meeting.first, meeting.point, -meeting.normal, -meeting.relative_velocity});
+    tell_of_contact(moment, *meeting.first,
+                    {*meeting.second, meeting.point, meeting.normal, meeting.relative_velocity});
+    tell_of_contact(moment, *meeting.second,
+                    {*meeting.first, meeting.point, -meeting.normal, -meeting.relative_velocity});
   }
 }
 

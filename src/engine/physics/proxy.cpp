@@ -18,7 +18,8 @@ struct OwnedMesh {
 };
 
 ShapePointer make(const shape::Box& box, Vec3 scale) {
-  auto made = std::make_shared<btBoxShape>(to_bullet(glm::max(glm::abs(box.size * scale) / 2.0F, edge_rounding * 1.5F)));
+  auto made =
+      std::make_shared<btBoxShape>(to_bullet(glm::max(glm::abs(box.size * scale) / 2.0F, edge_rounding * 1.5F)));
   made->setMargin(edge_rounding);
   return made;
 }

@@ -46,8 +46,8 @@ TEST_F(CharacterControllerTest, ClimbsStepsAndSlopesWithinItsLimitsAndNoOthers) 
     block({-1, 0, 1 + run}, {1, 2, 30});
   };
   const auto mesh_slope = [] {
-    make<MeshCollider>({}, std::make_shared<CollisionMesh>(CollisionMesh{
-                               {{-1, 0, 1}, {1, 0, 1}, {-1, 2, 5}, {1, 2, 5}}, {0, 1, 2, 1, 2, 3}}));
+    make<MeshCollider>({}, std::make_shared<CollisionMesh>(
+                               CollisionMesh{{{-1, 0, 1}, {1, 0, 1}, {-1, 2, 5}, {1, 2, 5}}, {0, 1, 2, 1, 2, 3}}));
     block({-1, 0, 5}, {1, 2, 30});
   };
   const std::vector<Case> cases{
