@@ -1,0 +1,9 @@
+#include "include/image.glsl"
+
+#ifdef FRAGMENT
+#include "include/tape.glsl"
+
+void main() {
+  o_color = vec4(taped(), 1.0);
+}
+#endif

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/chance.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+
+namespace encerrado {
+
+/// Makes its camera wander at random, with nothing to pull it back, and its colours come apart.
+class GlitchCamera : public ImageStep {
+public:
+  float lagIntensity = 0.2F;
+  float chromaticAberrationIntensity = 0.1F;
+  /// Such as "Hidden/ChromaticAberration". Without one, only the camera moves.
+  std::shared_ptr<Shader> chromaticAberrationShader;
+
+  void on_start() override;
+  void on_late_frame() override;
+  bool changes_image() override { return chromaticAberrationMaterial != nullptr; }
+  void render_image(const RenderTarget& source, RenderTarget& destination) override;
+
+private:
+  std::shared_ptr<Material> chromaticAberrationMaterial;
+  Random random_;
+};
+
+/// Shakes its camera about the place where it started.
+class CameraShake : public Component {
+public:
+  float shakeIntensity = 0.1F;
+  float shakeDuration = 1;
+  float shakeSpeed = 1;
+
+  void StartShake();
+  void StopShake();
+
+  void on_start() override { originalPosition = position(); }
+  void on_frame() override;
+
+private:
+  Vec3 originalPosition{0};
+  float elapsedTime = 0;
+  bool isShaking = false;
+};
+
+}  // namespace encerrado

@@ -1,0 +1,46 @@
+#include "game/effects/horror_effect.h"
+
+#include "engine/render/render_target.h"
+
+namespace encerrado {
+namespace {
+
+constexpr float least_seen = 0.001F;
+constexpr float least_heard = 0.01F;
+
+}  // namespace
+
+void HorrorEffect::on_start() {
+  if (!vista || vista->active()) return;
+  intensity = 0;
+  if (effectMaterial) effectMaterial->set("_Intensity", 0.0F);
+}
+
+void HorrorEffect::on_frame() {
+  if (audioSource && heartbeatSound) ManageAudioState();
+}
+
+void HorrorEffect::ManageAudioState() {
+  if (intensity <= least_heard) {
+    if (std::exchange(isAudioPlaying, false)) audioSource->stop();
+    return;
+  }
+  if (!std::exchange(isAudioPlaying, true)) {
+    audioSource->loop = true;
+    audioSource->play(heartbeatSound);
+  }
+  audioSource->volume = lerp(minVolume, maxVolume, intensity);
+  audioSource->pitch = lerp(minPitch, maxPitch, intensity);
+}
+
+bool HorrorEffect::changes_image() {
+  return effectMaterial && intensity > least_seen;
+}
+
+void HorrorEffect::render_image(const RenderTarget& source, RenderTarget& destination) {
+  if (!effectMaterial) return blit(source, destination);
+  effectMaterial->set("_Intensity", intensity);
+  blit(source, destination, *effectMaterial);
+}
+
+}  // namespace encerrado
