@@ -1,1 +1,9 @@
-// The shipped scenes.
+#include "scenes/scenes.h"
+
+namespace encerrado::scenes {
+
+std::vector<SceneDefinition> shipped() {
+  return {};
+}
+
+}  // namespace encerrado::scenes

@@ -27,7 +27,8 @@ std::vector<Outline::Edge> Outline::edges_of(const Mesh& mesh) {
   std::vector<Edge> edges;
   for (const Mesh::Indices& indices : mesh.sub_meshes) {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      const std::array corners{mesh.positions[indices[i]], mesh.positions[indices[i + 1]], mesh.positions[indices[i + 2]]};
+      const std::array corners{mesh.positions[indices[i]], mesh.positions[indices[i + 1]],
+                               mesh.positions[indices[i + 2]]};
       for (std::size_t k = 0; k < 3; ++k) {
         const Vec3 from = corners[k];
         const Vec3 to = corners[(k + 1) % 3];
@@ -56,7 +57,8 @@ Renderer::Shape Outline::shape(const Pose& eye) {
     const Mat4 to_world = part.renderer->object().drawn_matrix();
     const Vec3 local_eye = transform_point(inverse(to_world), eye.position);
     for (const Edge& edge : part.edges) {
-      const auto seen = std::ranges::count_if(edge.faces, [&](Vec3 face) { return dot(face, local_eye - edge.from) > 0; });
+      const auto seen =
+          std::ranges::count_if(edge.faces, [&](Vec3 face) { return dot(face, local_eye - edge.from) > 0; });
       if (seen == 1) add_line(transform_point(to_world, edge.from), transform_point(to_world, edge.to), eye.position);
     }
   }

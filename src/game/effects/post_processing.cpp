@@ -139,7 +139,9 @@ void PostProcessing::send_distortions() {
 
 void PostProcessing::send_colour_effects() {
   send("SPLIT_TONING_ON", splitToning.enabled,
-       {{_SplitShadows, splitToning.shadows}, {_SplitHighlights, splitToning.highlights}, {_SplitBalance, splitToning.balance}});
+       {{_SplitShadows, splitToning.shadows},
+        {_SplitHighlights, splitToning.highlights},
+        {_SplitBalance, splitToning.balance}});
   send("BLEACH_BYPASS_ON", bleachBypass.enabled, {{_BleachAmount, bleachBypass.intensity}});
   send("POSTERIZATION_ON", posterize.enabled, {{_PosterizeSteps, posterize.steps}});
   send("COLOR_SPLASH_ON", colorSplash.enabled,
@@ -148,11 +150,15 @@ void PostProcessing::send_colour_effects() {
   send("THERMAL_VISION_ON", thermalVision.enabled, {{_ThermalIntensity, thermalVision.intensity}});
   send("COLOR_INVERT_ON", colorInvert.enabled, {{_InvertAmount, colorInvert.amount}});
   send("COLOR_GRADING_ON", colorGrading.enabled,
-       {{_Exposure, colorGrading.exposure}, {_Contrast, colorGrading.contrast}, {_Saturation, colorGrading.saturation}, {_TintColor, colorGrading.tintColor}});
+       {{_Exposure, colorGrading.exposure},
+        {_Contrast, colorGrading.contrast},
+        {_Saturation, colorGrading.saturation},
+        {_TintColor, colorGrading.tintColor}});
 }
 
 void PostProcessing::send_overlays() {
-  send("EDGE_DETECT_ON", edgeDetect.enabled, {{_EdgeColor, edgeDetect.edgeColor}, {_EdgeThreshold, edgeDetect.threshold}});
+  send("EDGE_DETECT_ON", edgeDetect.enabled,
+       {{_EdgeColor, edgeDetect.edgeColor}, {_EdgeThreshold, edgeDetect.threshold}});
   send("SPEED_LINES_ON", speedLines.enabled,
        {{_SpeedLinesColor, speedLines.color}, {_SpeedLinesParams, speedLines.density, speedLines.speed}});
   send("FILM_GRAIN_ON", filmGrain.enabled, {{_GrainIntensity, filmGrain.intensity}});

@@ -15,7 +15,8 @@ constexpr float edge_margin = 0.012F;
 std::pair<Vec3, float> nearest_on(const std::array<Vec2, 3>& corners, Vec2 point) {
   const auto twice_area = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
   const auto& [a, b, c] = corners;
-  const Vec3 inside = Vec3{twice_area(point, b, c), twice_area(a, point, c), twice_area(a, b, point)} / twice_area(a, b, c);
+  const Vec3 inside =
+      Vec3{twice_area(point, b, c), twice_area(a, point, c), twice_area(a, b, point)} / twice_area(a, b, c);
   if (glm::all(glm::greaterThanEqual(inside, Vec3{0}))) return {inside, 0};
 
   std::pair<Vec3, float> best{Vec3{0}, INFINITY};

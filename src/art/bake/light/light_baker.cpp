@@ -103,7 +103,8 @@ BakedLight bake_light(const LightScene& scene, const Effort& effort) {
   const Atlas atlas = pack_sheets(layout);
   const Transport transport{scene, tracer, layout, effort};
 
-  BakedLight result{.bake = {.probes = transport.probes()}, .lightmap = paint_lightmap(layout, atlas, transport.light())};
+  BakedLight result{.bake = {.probes = transport.probes()},
+                    .lightmap = paint_lightmap(layout, atlas, transport.light())};
   for (std::size_t i = 0; i < scene.pieces.size(); ++i) {
     result.bake.pieces.push_back(lay_out(scene.pieces[i], layout.pieces[i], layout, atlas, transport.light()));
   }

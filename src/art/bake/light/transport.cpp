@@ -102,7 +102,8 @@ Field Transport::direct_light() const {
     const Sample& sample = layout_.samples[i];
     if (!sample.exposed) return;
     const Vec2 shift = shift_of(i);
-    for (const Source& source : scene_.sources) direct[i] += arrival(source, sample.position, sample.normal, shift).light;
+    for (const Source& source : scene_.sources)
+      direct[i] += arrival(source, sample.position, sample.normal, shift).light;
   });
   layout_.blur(direct, 1, 5);  // takes the steps out of hard shadows
   return direct;
@@ -131,7 +132,8 @@ void Transport::bounce(const Field& direct, int rays) {
   for (std::size_t i = 0; i < direct.size(); ++i) {
     const Vec3 open = openness[i] * openness[i];
     carried_[i] = direct[i] + bounced[i];
-    shown_[i] = direct[i] * (0.45F + 0.55F * open) + bounced[i] * (0.2F + 0.8F * open) + scene_.fill * (0.1F + 0.9F * open);
+    shown_[i] =
+        direct[i] * (0.45F + 0.55F * open) + bounced[i] * (0.2F + 0.8F * open) + scene_.fill * (0.1F + 0.9F * open);
   }
   layout_.fill_gaps(carried_);
   layout_.fill_gaps(shown_);

@@ -1,0 +1,121 @@
+#include "art/bake/light/light_baker.h"
+
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/quality.h"
+#include "engine/render/scene_light.h"
+#include "support/picture_test.h"
+
+namespace encerrado::art {
+namespace {
+
+/// Two closed rooms side by side on one floor slab, from x = -4 to 4, with a lamp in the left one.
+class BakedRooms : public PictureTest {
+public:
+  BakedRooms() {
+    lighting.fill = lighting.sky = colors::black;
+    block({0, -0.15F, 0}, {8, 0.3F, 4});
+    block({0, 3.15F, 0}, {8, 0.3F, 4});
+    for (const float x : {-4.0F, 0.0F, 4.0F}) block({x, 1.5F, 0}, {0.3F, 3, 4});
+    for (const float z : {-2.0F, 2.0F}) block({0, 1.5F, z}, {8, 3, 0.3F});
+    lamp = house.add_child("Lamp", {-2, 2.5F, 0}).add<Light>(colors::white, 1.0F, 12.0F);
+  }
+
+  MeshRenderer& block(Vec3 centre, Vec3 size) {
+    const auto mesh = std::make_shared<Mesh>();
+    for (const Vec3& angles : {Vec3{0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
+      const auto corner = [&](float x, float y) { return from_euler(angles) * Vec3{x, y, -1} * size / 2.0F; };
+      mesh->add_quad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+    }
+    auto& renderer = house.add_child("Block", centre).add<MeshRenderer>(mesh, plaster);
+    renderer.is_static = true;
+    return renderer;
+  }
+
+  void bake() {
+    BakedLight baked = bake_light(LightScene::capture(lighting), Effort::full());
+    lighting.adopt(detail::LightBake::decode(baked.bake.encode()).value(),
+                   std::make_shared<Texture>(std::move(baked.lightmap), Sampling::flat()));
+  }
+
+  float brightness(Vec3 point, Vec3 from) {
+    camera->object().set_position(from).look_at(point, axis::forward);
+    return seen_at(point).g;
+  }
+  float floor_at(float x, float z = 0) { return brightness({x, 0, z}, {x, 0.4F, z}); }
+
+  Object& house = Object::create("House");
+  BakedLighting& lighting = house.add<BakedLighting>("rooms");
+  std::shared_ptr<Material> plaster = Material::lit(nullptr, Color::grey(0.5F));
+  Ref<Light> lamp;
+};
+
+TEST_F(BakedRooms, LightFallsOffBouncesIntoShadowsAndDoesNotLeakThroughTheWall) {
+  block({-3, 1, 1}, {1, 0.1F, 1});
+  bake();
+  EXPECT_GT(floor_at(-2), 0.33F);
+  EXPECT_LT(floor_at(-0.3F, -1.7F), floor_at(-2) * 0.8F);
+  EXPECT_LT(floor_at(-3.3F, 1.3F), floor_at(-3.3F, -1.3F) * 0.7F);
+  EXPECT_GT(floor_at(-3.3F, 1.3F), 0.05F);
+  EXPECT_GT(floor_at(-0.17F), 0.12F) << "the dark under the wall stays there";
+  EXPECT_LT(floor_at(0.17F), 0.01F);
+}
+
+TEST_F(BakedRooms, SmallThingsAreLitAtTheirCornersAndMovingOnesByTheProbesOnTheirSide) {
+  block({-2, 0.1F, 0}, Vec3{0.2F});
+  bake();
+  EXPECT_NEAR(brightness({-2, 0.2F, 0}, {-2, 1, 0}), floor_at(-2, 0.5F), 0.08F);
+  for (const float z : {-1.0F, 0.0F, 0.7F}) {
+    EXPECT_GT(detail::light_at({-0.25F, 1, z})[1].g, 0.4F);
+    EXPECT_LT(detail::light_at({0.25F, 1, z})[1].g, 0.03F);
+  }
+}
+
+TEST_F(BakedRooms, WhatIsSwitchedOffTakesLightButCastsNoShadow) {
+  Object& shelf = block({-2, 1, 0}, {1, 0.1F, 1}).object().set_active(false);
+  bake();
+  const float open = brightness({-2, 0, 0}, {-2, 2, 0});
+  EXPECT_GT(open, 0.33F);
+  shelf.set_active(true);
+  EXPECT_GT(brightness({-2, 1.05F, 0}, {-2, 2, 0}), open + 0.1F);
+  shelf.move_by({4, 0, 0});
+  EXPECT_LT(brightness({2, 1.05F, 0}, {2, 2, 0}), 0.03F) << "moved, it takes the light of the dark room";
+}
+
+TEST_F(BakedRooms, TheRoomBehindTheWallIsNotDrawnAndTheRestIsOneDraw) {
+  for (int i = 0; i < 20; ++i) block({2, 0.1F * static_cast<float>(i), 1}, Vec3{0.1F});
+  bake();
+  brightness({2, 1, 0}, {-2, 1, 0});
+  EXPECT_EQ(the<Graphics>().last_frame().draw_calls, 2);  // and the copy to the screen
+  EXPECT_LT(the<Graphics>().last_frame().triangles, 7 * 12);
+}
+
+TEST_F(BakedRooms, AMovingThingHasAShadowWithinTheShadowDistance) {
+  bake();
+  card({-2, 0.6F, 0}, colors::red, 1).shadow_radius = 0.5F;
+  const float shaded = brightness({-2, 0, -0.1F}, {-2, 2.5F, -1.5F});
+  quality().shadow_distance = 1;
+  EXPECT_GT(brightness({-2, 0, -0.1F}, {-2, 2.5F, -1.5F}), shaded + 0.05F);
+}
+
+TEST_F(BakedRooms, OnlyStaticThingsAndBakedLightsCallForANewBake) {
+  const auto fingerprint = [this] { return LightScene::capture(lighting).fingerprint(); };
+  const std::uint64_t first = fingerprint();
+  MeshRenderer& crate = block({1, 1, 1}, Vec3{1});
+  EXPECT_NE(fingerprint(), first);
+  crate.is_static = false;
+  house.add_child("Torch").add<Light>().dynamic = true;
+  EXPECT_EQ(fingerprint(), first);
+  lamp->intensity = 2;
+  EXPECT_NE(fingerprint(), first);
+}
+
+TEST_F(BakedRooms, ACutFileIsRefused) {
+  const std::string bytes = bake_light(LightScene::capture(lighting), Effort::draft()).bake.encode();
+  for (const std::size_t size : {std::size_t{3}, std::size_t{40}, bytes.size() - 1}) {
+    EXPECT_FALSE(detail::LightBake::decode(bytes.substr(0, size)));
+  }
+}
+
+}  // namespace
+}  // namespace encerrado::art
