@@ -11,8 +11,10 @@ namespace encerrado {
 // clang-format off
 enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  digit_1, digit_2, digit_3, digit_4, digit_5, digit_6, digit_7, digit_8, digit_9,
   up, down, left, right, space, enter, backspace, left_shift, left_control,
   escape,  ///< also a phone's back key
+  right_mouse_button,  ///< it points at nothing, so it is as good as a key
   count
 };
 // clang-format on

@@ -14,7 +14,8 @@ namespace {
 using namespace input_event;
 
 std::optional<Key> key_at(SDL_Scancode place) {
-  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) return static_cast<Key>(place - SDL_SCANCODE_A);
+  // The letters and then the digits are in the same order in both lists.
+  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_9) return static_cast<Key>(place - SDL_SCANCODE_A);
   switch (place) {
     case SDL_SCANCODE_UP: return Key::up;
     case SDL_SCANCODE_DOWN: return Key::down;
@@ -65,6 +66,7 @@ std::optional<InputEvent> translate(const SDL_Event& event, const Window& window
       return translate(event.motion, window);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_RIGHT) return KeyChange{Key::right_mouse_button, event.button.state == SDL_PRESSED};
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return {};
       return MouseButton{event.button.state == SDL_PRESSED};
     case SDL_WINDOWEVENT:

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/player/player_trigger.h"
+
+namespace encerrado {
+
+/// Switches off the renderers of tagged objects that are out of a camera's view. It tests only after the camera moved.
+class LFC : public Component {
+public:
+  enum class SearchMethod {
+    Normal,  ///< finds the tagged objects again for every test
+    Static,
+  };
+
+  /// The main camera if unset.
+  Ref<Camera> DaCamera;
+  /// "Respawn" if empty.
+  std::string ControlTag;
+  int TotalObjects = 0;
+  int VisibleObjects = 0;
+
+  void Populate(std::string_view Tag);
+  void Check(SearchMethod Mode);
+
+  void on_start() override;
+  void on_late_frame() override { Check(SearchMethod::Static); }
+
+private:
+  Vec3 LP{0};
+  /// No rotation at all, so that the first check is always made.
+  Quat LR{0, 0, 0, 0};
+  Refs<Object> SFCO;
+};
+
+/// Shows the mesh renderers of one of three floors at a time; floor 1 at first.
+class Optimizador : public Component {
+public:
+  /// The roots of each floor.
+  Refs<Object> objetosPiso1;
+  Refs<Object> objetosPiso2;
+  Refs<Object> objetosPiso3;
+  int pisoActivado = 0;
+
+  void ActivarPiso(int piso);
+  static void ActivarMeshRenderer(const Refs<MeshRenderer>& mallas);
+  static void DesactivarMeshRenderer(const Refs<MeshRenderer>& mallas);
+  /// The roots and all below them.
+  static Refs<Object> ExtraerHijosEnUnaLista(const Refs<Object>& raices);
+  static Refs<MeshRenderer> ExtraerMeshRendererEnUnaLista(const Refs<Object>& objetos);
+
+  void on_start() override;
+
+private:
+  std::array<Refs<MeshRenderer>, 3> mallas_;
+};
+
+/// Shows a floor when the player walks into it.
+class ColisionOptimizador : public PlayerTrigger {
+public:
+  int activarPiso = 0;
+
+  void on_create() override;
+  void on_player_enter(Collider& /*player*/) override { optimizador->ActivarPiso(activarPiso); }
+
+private:
+  Ref<Optimizador> optimizador;
+};
+
+}  // namespace encerrado
