@@ -66,7 +66,8 @@ std::optional<InputEvent> translate(const SDL_Event& event, const Window& window
       return translate(event.motion, window);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_RIGHT) return KeyChange{Key::right_mouse_button, event.button.state == SDL_PRESSED};
+      if (event.button.button == SDL_BUTTON_RIGHT)
+        return KeyChange{Key::right_mouse_button, event.button.state == SDL_PRESSED};
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return {};
       return MouseButton{event.button.state == SDL_PRESSED};
     case SDL_WINDOWEVENT:

@@ -65,7 +65,8 @@ std::string DynamicResolution::read_out() const {
   const Vec2 factor = quality().dynamic_scale;
   const PixelSize size = screen().size().scaled(factor);
   return fmt::format(
-      "Dynamic Resolution: {}\nScale: {:.3f}x{:.3f}\nResolution: {}x{}\nScaleFactor: {:.3f}x{:.3f}\nGPU: {:.3f} CPU: {:.3f}",
+      "Dynamic Resolution: {}\nScale: {:.3f}x{:.3f}\nResolution: {}x{}\nScaleFactor: {:.3f}x{:.3f}\nGPU: {:.3f} CPU: "
+      "{:.3f}",
       isDynamicResolutionEnabled ? "ENABLED" : "DISABLED", scale_.x, scale_.y, size.width, size.height, factor.x,
       factor.y, m_gpuFrameTime, m_cpuFrameTime);
 }

@@ -4,8 +4,8 @@
 #include "game/effects/camera_filters.h"
 #include "game/effects/camera_motion.h"
 #include "game/effects/horror_effect.h"
+#include "game/effects/mesh_outline.h"
 #include "game/effects/old_screens.h"
-#include "game/effects/outline.h"
 #include "support/picture_test.h"
 
 namespace encerrado {
@@ -143,7 +143,7 @@ using Outlines = PictureTest;
 TEST_F(Outlines, RunAlongTheRimOfAHiddenMeshAndNotAcrossIt) {
   MeshRenderer& puddle = card({0, 0, 2}, colors::white);
   puddle.set_enabled(false);
-  auto& outline = puddle.object().add<Outline>();
+  auto& outline = puddle.object().add<MeshOutline>();
   outline.width = 0.05F;
   EXPECT_THAT(seen_at({0.5F, 0, 2}), LooksLike(outline.color));
   EXPECT_THAT(seen_at({0, 0, 2}), LooksLike(colors::black));

@@ -1,22 +1,22 @@
-#include "game/effects/outline.h"
+#include "game/effects/mesh_outline.h"
 
 #include <map>
 
 namespace encerrado {
 
-Outline::Outline() {
+MeshOutline::MeshOutline() {
   materials = {Material::make("Unlit/Color")};
   materials.front()->two_sided = true;
 }
 
-void Outline::on_enable() {
+void MeshOutline::on_enable() {
   parts_.clear();
   for (const auto& renderer : object().get_all_in_children<MeshRenderer>()) {
     if (renderer->mesh) parts_.push_back({renderer, {}});
   }
 }
 
-std::vector<Outline::Edge> Outline::edges_of(const Mesh& mesh) {
+std::vector<MeshOutline::Edge> MeshOutline::edges_of(const Mesh& mesh) {
   // By place and not by index: a mesh repeats its vertices along every crease.
   using Place = std::array<int, 3>;
   const auto place_of = [](Vec3 point) {
@@ -41,7 +41,7 @@ std::vector<Outline::Edge> Outline::edges_of(const Mesh& mesh) {
   return edges;
 }
 
-Bounds Outline::bounds() const {
+Bounds MeshOutline::bounds() const {
   Bounds all;
   for (const Part& part : parts_) {
     if (part.renderer) all.include(part.renderer->bounds());
@@ -49,7 +49,7 @@ Bounds Outline::bounds() const {
   return all;
 }
 
-Renderer::Shape Outline::shape(const Pose& eye) {
+Renderer::Shape MeshOutline::shape(const Pose& eye) {
   lines_.clear();
   for (Part& part : parts_) {
     if (!part.renderer || !part.renderer->mesh) continue;
@@ -65,7 +65,7 @@ Renderer::Shape Outline::shape(const Pose& eye) {
   return {&lines_};
 }
 
-void Outline::add_line(Vec3 from, Vec3 to, Vec3 eye) {
+void MeshOutline::add_line(Vec3 from, Vec3 to, Vec3 eye) {
   // Drawn a little towards the eye, which does not move it on the screen but lifts it clear of a floor that it lies on.
   constexpr float pull = 0.03F;
   from = lerp(from, eye, pull);

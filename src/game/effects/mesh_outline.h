@@ -8,9 +8,9 @@ namespace encerrado {
 
 /// While enabled, draws a bright line around the meshes on and below its object: along their rims and where they turn
 /// away from the eye. The meshes themselves may be hidden or clear.
-class Outline : public Renderer {
+class MeshOutline : public Renderer {
 public:
-  Outline();
+  MeshOutline();
 
   Color color = Color::hex(0xFFD27A);
   /// As a share of the distance from the eye, so that it is equally thick near and far.
