@@ -1,7 +1,7 @@
 #include "art/bake/sounds/kit/wave.h"
 
 #include <array>
-#include <ranges>
+#include <utility>
 
 namespace encerrado::art::sounds {
 namespace {
