@@ -12,8 +12,10 @@ void AudioMixerOptimizer::on_start() {
 void AudioMixerOptimizer::AutoRouteAllAudio() const {
   if (!masterGroup) return log::warning("AudioMixerGroup не назначен!");
   int routed = 0;
-  for (const Ref<AudioSource>& source : find_all<AudioSource>(Inactive::include)) routed += RouteNewSound(*source) ? 1 : 0;
-  log::info("[Audio Optimizer] Скрипт автоматически пропустил {} источников звука через встроенный компрессор/лимитер.", routed);
+  for (const Ref<AudioSource>& source : find_all<AudioSource>(Inactive::include))
+    routed += RouteNewSound(*source) ? 1 : 0;
+  log::info("[Audio Optimizer] Скрипт автоматически пропустил {} источников звука через встроенный компрессор/лимитер.",
+            routed);
 }
 
 void AudioMixerOptimizer::ApplyCompressionSettings() const {

@@ -92,7 +92,7 @@ Agitacion& add_chase_music() {
 }
 
 Sounds lines_in_players_language(std::string_view mood) {
-  return lines(translated("en", "ru"), mood);
+  return lines(language_is_second() ? "ru" : "en", mood);
 }
 
 void give_lines(Voz& voice) {

@@ -13,7 +13,12 @@ Wave gusts(double seconds) {
   const auto howl = [&](double pitch) {
     return noise(seconds).band_pass([&](double time) { return pitch * (0.7 + 0.6 * force(time)); }, 22).normalize();
   };
-  return noise(seconds).low_pass([&](double time) { return 180 + 700 * force(time); }).normalize().add(howl(about(420)), 0, 0.5).add(howl(about(690)), 0, 0.2).gain(force);
+  return noise(seconds)
+      .low_pass([&](double time) { return 180 + 700 * force(time); })
+      .normalize()
+      .add(howl(about(420)), 0, 0.5)
+      .add(howl(about(690)), 0, 0.2)
+      .gain(force);
 }
 
 /// Two strings of one deep note, slowly beating against each other.
@@ -43,7 +48,8 @@ Stereo house_drone(double length) {
   Stereo mix;
   lay(mix, length, 0.55, [](double s) { return drone(s, note("D2"), 260).add(drone(s, note("A2"), 300), 0, 0.35); });
   lay(mix, length, 0.45, [](double s) { return gusts(s).low_pass(600); });
-  strew(mix, length, 3, 0.09, [] { return bowed_metal(frequency_of(note(dice().pick(std::array{"Eb5", "G#4", "D5"}))), 6); });
+  strew(mix, length, 3, 0.09,
+        [] { return bowed_metal(frequency_of(note(dice().pick(std::array{"Eb5", "G#4", "D5"}))), 6); });
   strew(mix, length, 2, 0.1, [] { return strings(note("Eb3"), 8, -1).low_pass(700).fade(4, 4); });
   return mix.in(rooms::hall);
 }
@@ -61,7 +67,11 @@ Stereo yard_night(double length) {
     const double pitch = between(4100, 4900);
     return repeated(9, 0.42, 0.04, [=] { return sine(0.11, pitch).gain(swing(0, 1, 36)).fade(0.01, 0.03); });
   };
-  const auto hoot = [] { return sine(0.35, {{0, 370}, {0.1, 400}, {0.35, 345}}).add(breath(0.35, vowels::oo, vowels::oo), 0, 0.15).fade(0.08, 0.2); };
+  const auto hoot = [] {
+    return sine(0.35, {{0, 370}, {0.1, 400}, {0.35, 345}})
+        .add(breath(0.35, vowels::oo, vowels::oo), 0, 0.15)
+        .fade(0.08, 0.2);
+  };
   Stereo mix;
   lay(mix, length, 0.8, [](double s) { return gusts(s).add(hiss(s, 3500).gain(wander(0, 1, 0.4)), 0, 0.06); });
   strew(mix, length, 8, 0.03, cricket);
@@ -71,7 +81,9 @@ Stereo yard_night(double length) {
 
 Stereo rage_ambience(double length) {
   Stereo mix;
-  lay(mix, length, 0.5, [](double s) { return drone(s, note("D2"), 520).add(drone(s, note("G#2"), 600), 0, 0.7).drive(2.5).gain(swing(0.5, 1, 2.5)); });
+  lay(mix, length, 0.5, [](double s) {
+    return drone(s, note("D2"), 520).add(drone(s, note("G#2"), 600), 0, 0.7).drive(2.5).gain(swing(0.5, 1, 2.5));
+  });
   for (int beat = 0; beat < length / 1.6; ++beat) mix.add(thud(46, 0.6).add(thud(56, 0.4), 0.3, 0.7), beat * 1.6, 0.45);
   strew(mix, length, 3, 0.16, [] { return strings(between(80, 88), 6, -3).fade(3, 3); });
   strew(mix, length, 2, 0.2, [] { return riser(3); });
@@ -83,7 +95,9 @@ Stereo nightmare_ambience(double length) {
   lay(mix, length, 0.5, [](double s) { return drone(s, note("C#2"), 340).add(drone(s, note("D2"), 300)); });
   strew(mix, length, 5, 0.24, [] { return choir(note(dice().pick(std::array{"D4", "Eb4", "G#3", "A4"})), 7); });
   strew(mix, length, 6, 0.12, [] { return music_box(between(74, 90)).reverse(); });
-  strew(mix, length, 2, 0.1, [] { return cry({3, {{0, 520}, {1, 610}, {3, 330}}, vowels::ah, vowels::oo, 0.5, 0.85}).fade(1.5, 0).low_pass(1400); });
+  strew(mix, length, 2, 0.1, [] {
+    return cry({3, {{0, 520}, {1, 610}, {3, 330}}, vowels::ah, vowels::oo, 0.5, 0.85}).fade(1.5, 0).low_pass(1400);
+  });
   return mix.in(rooms::abyss);
 }
 
@@ -104,13 +118,30 @@ const Chapter ambience{[](Cookbook& book) {
   shelf.looping_piece("nightmare_ambience", 28, nightmare_ambience, 0.7);
   shelf.looping_piece("side_ambience", 28, side_ambience, 0.6);
   shelf.loop("wind", 16, [](double length) { return bed(length, gusts); }, 0.7);
-  shelf.loop("rain", 7, [](double length) {
-    return bed(length, [](double s) { return crackle(s, 2500).band_pass(wander(1800, 5000, 90), 1.2).normalize().add(hiss(s, 2200), 0, 0.25).add(rumble(s, 300), 0, 0.2); });
-  }, 0.5);
-  shelf.sound("thunder", [] {
-    Wave roll = noise(6).low_pass({{0, 1500}, {0.8, 320}, {6, 90}}).gain(wander(0.15, 1, 6)).decay(11).fade(0.05, 3).drive(2);
-    return roll.add(crunch(0.7, 1300, 1500), 0, 0.5).in(rooms::hall);
-  }, 1.4);
+  shelf.loop(
+      "rain", 7,
+      [](double length) {
+        return bed(length, [](double s) {
+          return crackle(s, 2500)
+              .band_pass(wander(1800, 5000, 90), 1.2)
+              .normalize()
+              .add(hiss(s, 2200), 0, 0.25)
+              .add(rumble(s, 300), 0, 0.2);
+        });
+      },
+      0.5);
+  shelf.sound(
+      "thunder",
+      [] {
+        Wave roll = noise(6)
+                        .low_pass({{0, 1500}, {0.8, 320}, {6, 90}})
+                        .gain(wander(0.15, 1, 6))
+                        .decay(11)
+                        .fade(0.05, 3)
+                        .drive(2);
+        return roll.add(crunch(0.7, 1300, 1500), 0, 0.5).in(rooms::hall);
+      },
+      1.4);
 }};
 
 }  // namespace

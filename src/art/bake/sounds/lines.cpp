@@ -29,35 +29,54 @@ struct Mood {
 };
 
 const Mood moods[]{
-    {"patrol", murmured, {{"This house has never let anyone go.", "Этот дом ещё никого не отпускал."},
-                          {"Mother likes it quiet. So quiet.", "Мама любит тишину. Такую тишину."},
-                          {"I have dug a nice, soft bed for you.", "Я вырыл тебе мягкую постельку."},
-                          {"One little guest. Five little days.", "Один маленький гость. Пять коротких дней."}}},
-    {"alert", hushed, {{"What was that?", "Что это было?"},
-                       {"I heard you, little mouse.", "Я тебя слышал, мышонок."},
-                       {"It is still warm here.", "Здесь ещё тепло."},
-                       {"Hush. I can hear your heart.", "Тише. Я слышу твоё сердце."}}},
-    {"chase", snarled, {{"There you are!", "Вот ты где!"},
-                        {"Run! I like it when they run!", "Беги! Люблю, когда бегут!"},
-                        {"Come here! It will only hurt once!", "Иди сюда! Больно будет только раз!"}}},
-    {"patrol_alert", murmured, {{"Come out, come out. Supper is getting cold.", "Выходи, выходи. Ужин остывает."},
-                                {"Where did I leave you?", "Где же я тебя оставил?"},
-                                {"Someone has been touching my things.", "Кто-то трогал мои вещи."}}},
-    {"patrol_chase", murmured, {{"I know every board in this floor.", "Я знаю здесь каждую половицу."},
-                                {"You will get tired. I never do.", "Ты устанешь. А я, никогда."}}},
-    {"found", snarled, {{"I can see your eyes.", "Я вижу твои глаза."},
-                        {"Knock, knock. Who is in there?", "Тук, тук. Кто там внутри?"},
-                        {"I used to hide there too.", "Я тоже там прятался."}}},
-    {"variation", hushed, {{"No, mother. I am looking. Please, not the mirror.", "Нет, мама. Я ищу. Пожалуйста, только не зеркало."},
-                           {"Stop whispering. All of you. I buried you.", "Хватит шептать. Вы все. Я же вас закопал."}}},
-    {"ambient", hushed, {{"Sleep, little one, sleep.", "Спи, малыш, усни."},
-                         {"The knife is hungry again.", "Нож опять проголодался."}}},
-    {"seen", murmured, {{"I see you.", "Я тебя вижу."}, {"What a lovely face. I will keep it.", "Какое милое лицо. Оставлю его себе."}}},
-    {"arena", snarled, {{"You took my knife! Give it back!", "Ты взял мой нож! Верни его!"},
-                        {"No doors here. Nowhere to hide!", "Здесь нет дверей. Прятаться негде!"},
-                        {"Stones? Mother threw harder!", "Камни? Мама бросала сильнее!"},
-                        {"I have more knives than you have blood!", "У меня ножей больше, чем у тебя крови!"},
-                        {"Hold still!", "Стой смирно!"}}},
+    {"patrol",
+     murmured,
+     {{"This house has never let anyone go.", "Этот дом ещё никого не отпускал."},
+      {"Mother likes it quiet. So quiet.", "Мама любит тишину. Такую тишину."},
+      {"I have dug a nice, soft bed for you.", "Я вырыл тебе мягкую постельку."},
+      {"One little guest. Five little days.", "Один маленький гость. Пять коротких дней."}}},
+    {"alert",
+     hushed,
+     {{"What was that?", "Что это было?"},
+      {"I heard you, little mouse.", "Я тебя слышал, мышонок."},
+      {"It is still warm here.", "Здесь ещё тепло."},
+      {"Hush. I can hear your heart.", "Тише. Я слышу твоё сердце."}}},
+    {"chase",
+     snarled,
+     {{"There you are!", "Вот ты где!"},
+      {"Run! I like it when they run!", "Беги! Люблю, когда бегут!"},
+      {"Come here! It will only hurt once!", "Иди сюда! Больно будет только раз!"}}},
+    {"patrol_alert",
+     murmured,
+     {{"Come out, come out. Supper is getting cold.", "Выходи, выходи. Ужин остывает."},
+      {"Where did I leave you?", "Где же я тебя оставил?"},
+      {"Someone has been touching my things.", "Кто-то трогал мои вещи."}}},
+    {"patrol_chase",
+     murmured,
+     {{"I know every board in this floor.", "Я знаю здесь каждую половицу."},
+      {"You will get tired. I never do.", "Ты устанешь. А я, никогда."}}},
+    {"found",
+     snarled,
+     {{"I can see your eyes.", "Я вижу твои глаза."},
+      {"Knock, knock. Who is in there?", "Тук, тук. Кто там внутри?"},
+      {"I used to hide there too.", "Я тоже там прятался."}}},
+    {"variation",
+     hushed,
+     {{"No, mother. I am looking. Please, not the mirror.", "Нет, мама. Я ищу. Пожалуйста, только не зеркало."},
+      {"Stop whispering. All of you. I buried you.", "Хватит шептать. Вы все. Я же вас закопал."}}},
+    {"ambient",
+     hushed,
+     {{"Sleep, little one, sleep.", "Спи, малыш, усни."}, {"The knife is hungry again.", "Нож опять проголодался."}}},
+    {"seen",
+     murmured,
+     {{"I see you.", "Я тебя вижу."}, {"What a lovely face. I will keep it.", "Какое милое лицо. Оставлю его себе."}}},
+    {"arena",
+     snarled,
+     {{"You took my knife! Give it back!", "Ты взял мой нож! Верни его!"},
+      {"No doors here. Nowhere to hide!", "Здесь нет дверей. Прятаться негде!"},
+      {"Stones? Mother threw harder!", "Камни? Мама бросала сильнее!"},
+      {"I have more knives than you have blood!", "У меня ножей больше, чем у тебя крови!"},
+      {"Hold still!", "Стой смирно!"}}},
     {"wake", murmured, {{"Good morning, little guest. Let us play.", "Доброе утро, гость. Давай поиграем."}}},
 };
 
@@ -66,8 +85,9 @@ Wave spoken(const std::string& text, const std::string& language, const Delivery
   // An unsteady tape takes the machine's evenness out of the pitch.
   const Contour drift = wander(0.9, 0.98, 2.5);
   const Contour tremor = wander(0.985, 1.015, 28);
-  Wave voice = speech(text, language, Speaker::psychopath, delivery.words_a_minute)
-                   .speed([&](double time) { return drift(time) * tremor(time); });
+  Wave voice = speech(text, language, Speaker::psychopath, delivery.words_a_minute).speed([&](double time) {
+    return drift(time) * tremor(time);
+  });
   const Wave whisper = whispered(voice);
   const Wave growl = Wave{voice}.multiply(sine(voice.seconds(), wander(32, 48, 6))).drive(5).low_pass(2600);
   // The room answers before he speaks.
@@ -87,8 +107,9 @@ const Chapter lines{[](Cookbook& book) {
     int take = 0;
     for (const Line& line : mood.lines) {
       const auto add = [&, number = ++take](const char* language, const char* text) {
-        shelf.sound(fmt::format("voice_{}_{}_{}", language, mood.name, number),
-                    [=, delivery = mood.delivery] { return spoken(text, language, delivery); }, mood.delivery.loudness);
+        shelf.sound(
+            fmt::format("voice_{}_{}_{}", language, mood.name, number),
+            [=, delivery = mood.delivery] { return spoken(text, language, delivery); }, mood.delivery.loudness);
       };
       add("en", line.english);
       add("ru", line.russian);

@@ -56,7 +56,8 @@ Stereo war_drums(double length, double step) {
   return Stereo{}
       .add(pattern("X..X..X.X..X..xx", step, length, [] { return drum(58); }))
       .add(pattern("..x.x..x..x.x.x...x.x..x.xx.XxXX", step / 2, length, [] { return drum(118); }), 0, 0.45, -0.45)
-      .add(pattern("....X.......X..x", step, length, [] { return metal(390, 0.5).add(burst(2500, 0.15), 0, 0.7); }), 0, 0.4, 0.35)
+      .add(pattern("....X.......X..x", step, length, [] { return metal(390, 0.5).add(burst(2500, 0.15), 0, 0.7); }), 0,
+           0.4, 0.35)
       .add(pattern("Xxxx", step / 2, length, [] { return click(3200); }), 0, 0.1, 0.7);
 }
 
@@ -71,8 +72,12 @@ void add_shiver(Stereo& mix, double at, double seconds, double key, double gain)
 Stereo chase_strings(double length) {
   Stereo mix;
   const std::string_view stabs = "D5+Eb5 - - D5+Eb5 - - G#5+A5 . D5+Eb5 - - D5+Eb5 - - - -";
-  mix.add(perform(stabs, eighth, stabbed_strings), 0, 0.8, -0.3).add(perform(stabs, eighth, stabbed_strings), length / 4, 0.8, 0.3);
-  mix.add(perform("F5+F#5 - - F5+F#5 - - B5+C6 . F5+F#5 - - F5+F#5 - - - - Eb6+E6 - Eb6+E6 - Eb6+E6 - Eb6+E6 - D6+Eb6 - D6+Eb6 - A5+Bb5 . . .", eighth, stabbed_strings), length / 2, 0.8);
+  mix.add(perform(stabs, eighth, stabbed_strings), 0, 0.8, -0.3)
+      .add(perform(stabs, eighth, stabbed_strings), length / 4, 0.8, 0.3);
+  mix.add(perform("F5+F#5 - - F5+F#5 - - B5+C6 . F5+F#5 - - F5+F#5 - - - - Eb6+E6 - Eb6+E6 - Eb6+E6 - Eb6+E6 - D6+Eb6 "
+                  "- D6+Eb6 - A5+Bb5 . . .",
+                  eighth, stabbed_strings),
+          length / 2, 0.8);
   add_shiver(mix, 0, length / 2, note("D4"), 0.35);
   add_shiver(mix, length / 2, length / 2, note("A4"), 0.4);
   return mix.in(rooms::cellar);
@@ -81,7 +86,8 @@ Stereo chase_strings(double length) {
 Stereo full_chase(double length, double step, double transposed) {
   Stereo mix = war_drums(length, step);
   mix.surround([&] { return riff(step, transposed).drive(3).low_pass(2400); }, 0, 0.3);
-  for (int bar = 0; bar < length / step / 16 - 0.5; ++bar) mix.add(brass(note("D2") + transposed + bar % 2, step * 12), bar * 16 * step, 0.5);
+  for (int bar = 0; bar < length / step / 16 - 0.5; ++bar)
+    mix.add(brass(note("D2") + transposed + bar % 2, step * 12), bar * 16 * step, 0.5);
   add_shiver(mix, 0, length / 2, note("G#5") + transposed, 0.22);
   add_shiver(mix, length / 2, length / 2, note("D6") + transposed, 0.22);
   return mix;
@@ -90,7 +96,9 @@ Stereo full_chase(double length, double step, double transposed) {
 Stereo nightmare_chase(double length) {
   Stereo mix = full_chase(length, eighth, -1);
   mix.add(perform(lullaby, eighth, worn_music_box), 0, 0.4, 0.4);
-  return mix.surround([=] { return choir(note("G4"), length / 2).add(choir(note("G#4"), length / 2)); }, length / 2, 0.25).in(rooms::cellar);
+  return mix
+      .surround([=] { return choir(note("G4"), length / 2).add(choir(note("G#4"), length / 2)); }, length / 2, 0.25)
+      .in(rooms::cellar);
 }
 
 Stereo arena_music(double length) {
@@ -98,8 +106,11 @@ Stereo arena_music(double length) {
   const double step = half / 64;
   const Stereo pounding = full_chase(half, step, 0);
   Stereo mix;
-  for (const double at : {0.0, half}) mix.add(pounding.left, at, 1, -1).add(pounding.right, at, 1, 1).add(boom(), at, 0.6);
-  const auto horns = [](double key, double seconds) { return brass(key - 12, seconds * 1.3).add(strings(key, seconds).fade(0.05, 0.1), 0, 0.6); };
+  for (const double at : {0.0, half})
+    mix.add(pounding.left, at, 1, -1).add(pounding.right, at, 1, 1).add(boom(), at, 0.6);
+  const auto horns = [](double key, double seconds) {
+    return brass(key - 12, seconds * 1.3).add(strings(key, seconds).fade(0.05, 0.1), 0, 0.6);
+  };
   mix.add(perform("A4 . F4 D4 F4 . E4 C#4 Bb4 . G#4 F4 Eb4 . C#4 .", half / 16, horns), half, 0.55);
   return mix.surround([=] { return perform("D4+A4 . F4+C5 Eb4+Bb4", half / 4, choir); }, 0, 0.35).in(rooms::cellar);
 }
@@ -153,17 +164,24 @@ Stereo intro_music() {
 }
 
 void add_pieces(Shelf& shelf) {
-  shelf.looping_piece("chase_drums", chase_length, [](double length) { return war_drums(length, eighth).in(rooms::house); });
+  shelf.looping_piece("chase_drums", chase_length,
+                      [](double length) { return war_drums(length, eighth).in(rooms::house); });
   shelf.looping_piece("chase_strings", chase_length, chase_strings, 0.7);
-  shelf.looping_piece("chase_bass", chase_length, [](double /*length*/) { return Stereo{}.add(riff(eighth, 0)).in(rooms::house); }, 0.6);
-  shelf.looping_piece("rage_chase", 64 * 0.17, [](double length) { return full_chase(length, length / 64, 0).in(rooms::cellar); }, 1.2);
+  shelf.looping_piece(
+      "chase_bass", chase_length, [](double /*length*/) { return Stereo{}.add(riff(eighth, 0)).in(rooms::house); },
+      0.6);
+  shelf.looping_piece(
+      "rage_chase", 64 * 0.17, [](double length) { return full_chase(length, length / 64, 0).in(rooms::cellar); }, 1.2);
   shelf.looping_piece("nightmare_chase", chase_length, nightmare_chase, 1.2);
   shelf.looping_piece("arena_music", 128 * 0.21, arena_music, 1.2);
   shelf.looping_piece("danger_music", chase_length, danger_music);
   shelf.looping_piece("menu_music", 36, menu_music, 0.9, 0.21);
   shelf.looping_piece("nightmare_menu_music", 28.8, nightmare_menu_music, 0.9, 1.1);
   shelf.looping_piece("credits_music", 31.2, credits_music, 0.9);
-  shelf.loop("music_box", 21.6, [](double length) { return perform(lullaby, length / lullaby_beats, worn_music_box, 0.04).in(rooms::house); }, 0.7);
+  shelf.loop(
+      "music_box", 21.6,
+      [](double length) { return perform(lullaby, length / lullaby_beats, worn_music_box, 0.04).in(rooms::house); },
+      0.7);
   shelf.piece("intro_music", intro_music);
 }
 
@@ -181,63 +199,110 @@ Wave broadcast(Wave programme) {
 void add_radio(Shelf& shelf) {
   const auto short_piano = [](double key, double /*seconds*/) { return piano(key, 1.4); };
   shelf.sound("radio_1", [] {
-    Wave numbers = speech("Five. Four. Three. Two. One. Nobody is coming. Five. Four. Three.", "en", Speaker::announcer, 115);
+    Wave numbers =
+        speech("Five. Four. Three. Two. One. Nobody is coming. Five. Four. Three.", "en", Speaker::announcer, 115);
     return broadcast(perform("A5 F5 D5 - A5 F5 D5", 0.35, worn_music_box).add(numbers, 3));
   });
-  shelf.sound("radio_2", [=] { return broadcast(perform(lullaby, 0.33, short_piano).add(perform(lullaby_chords, 0.33, short_piano), 0, 0.7)); });
+  shelf.sound("radio_2", [=] {
+    return broadcast(perform(lullaby, 0.33, short_piano).add(perform(lullaby_chords, 0.33, short_piano), 0, 0.7));
+  });
   shelf.sound("radio_3", [] {
     const auto singer = [](double key, double seconds) {
-      return cry({seconds * 1.2, swing(frequency_of(key - 12.3), frequency_of(key - 11.7), 5.5), vowels::oh, vowels::ah, 0.05, 0.85});
+      return cry({seconds * 1.2, swing(frequency_of(key - 12.3), frequency_of(key - 11.7), 5.5), vowels::oh, vowels::ah,
+                  0.05, 0.85});
     };
-    return broadcast(perform(lullaby.substr(0, lullaby.find("A5 . F5 D6") - 1), 0.45, singer).speed({{7, 1}, {13, 0.5}}));
+    return broadcast(
+        perform(lullaby.substr(0, lullaby.find("A5 . F5 D6") - 1), 0.45, singer).speed({{7, 1}, {13, 0.5}}));
   });
 }
 
 Stereo shock(double key) {
   Stereo mix;
-  for (const double interval : {0, 1, 6, 11}) mix.add(strings(key + interval, 2.2, -0.7).decay(4).fade(0.01, 1), 0, 0.35, between(-0.8, 0.8));
+  for (const double interval : {0, 1, 6, 11})
+    mix.add(strings(key + interval, 2.2, -0.7).decay(4).fade(0.01, 1), 0, 0.35, between(-0.8, 0.8));
   return mix.add(boom(), 0, 0.8).add(piano(note("D1"), 4).add(piano(note("Eb2"), 4)), 0, 0.4);
 }
 
 void add_stings(Shelf& shelf) {
   const auto placed = [](Stereo mix) { return mix.left.add(mix.right).in(rooms::hall); };
   shelf.sound("suspense_1", [=] { return placed(shock(note("D5"))); }, 1.3);
-  shelf.sound("suspense_2", [] { return bowed_metal(620, 2.5).add(bowed_metal(233, 3), 0, 0.7).add(piano(note("C#2"), 4), 0, 0.7).in(rooms::hall); });
+  shelf.sound("suspense_2", [] {
+    return bowed_metal(620, 2.5).add(bowed_metal(233, 3), 0, 0.7).add(piano(note("C#2"), 4), 0, 0.7).in(rooms::hall);
+  });
   shelf.sound("suspense_3", [=] { return riser(0.5).gain(0.6).add(placed(shock(note("G#5"))), 0.5); }, 1.3);
   for (const int touch : {1, 2, 3}) {
-    shelf.sound(fmt::format("sting_knife_{}", touch), [touch] {
-      return metal(1900 + 300 * touch, 1.5).gain(0.3).add(brass(note("C#2") + touch, 1 + 0.5 * touch), 0, 0.3 * touch).add(drum(55)).add(breath(1.5, vowels::ah, vowels::ee), 0.1, 0.3).in(rooms::hall);
-    }, 0.7 + 0.2 * touch);
+    shelf.sound(
+        fmt::format("sting_knife_{}", touch),
+        [touch] {
+          return metal(1900 + 300 * touch, 1.5)
+              .gain(0.3)
+              .add(brass(note("C#2") + touch, 1 + 0.5 * touch), 0, 0.3 * touch)
+              .add(drum(55))
+              .add(breath(1.5, vowels::ah, vowels::ee), 0.1, 0.3)
+              .in(rooms::hall);
+        },
+        0.7 + 0.2 * touch);
   }
-  shelf.sound("sting_knife_4", [=] { return placed(shock(note("D6")).add(brass(note("D2"), 4)).add(choir(note("G#3"), 4), 0, 0.5)); }, 1.6);
-  shelf.piece("sting_bad_ending", [] {
-    Stereo mix = shock(note("D4"));
-    mix.surround([] { return perform("D3+A3 C#3+G#3 C3+F#3", 2.6, choir); }, 0.5, 0.5);
-    return mix.add(repeated(3, 2.6, 0, [] { return bell(note("D3"), 6); }), 0.8, 0.55).in(rooms::hall);
-  }, 1.2);
+  shelf.sound(
+      "sting_knife_4",
+      [=] { return placed(shock(note("D6")).add(brass(note("D2"), 4)).add(choir(note("G#3"), 4), 0, 0.5)); }, 1.6);
+  shelf.piece(
+      "sting_bad_ending",
+      [] {
+        Stereo mix = shock(note("D4"));
+        mix.surround([] { return perform("D3+A3 C#3+G#3 C3+F#3", 2.6, choir); }, 0.5, 0.5);
+        return mix.add(repeated(3, 2.6, 0, [] { return bell(note("D3"), 6); }), 0.8, 0.55).in(rooms::hall);
+      },
+      1.2);
   shelf.piece("sting_escape", [] {
     Stereo mix;
     mix.surround([] { return perform("D3+A3+F4 Bb2+F3+D4 G2+D3+Bb3 D3+A3+F#4", 2.4, held_strings); }, 0, 0.6);
-    return mix.add(perform("A5 . F5 D5 . F5 G5 . Bb5 D5+F#5+A5", 0.8, ringing_piano, 0.04), 0, 0.6, 0.2).in(rooms::hall);
+    return mix.add(perform("A5 . F5 D5 . F5 G5 . Bb5 D5+F#5+A5", 0.8, ringing_piano, 0.04), 0, 0.6, 0.2)
+        .in(rooms::hall);
   });
-  shelf.piece("sting_victory", [] {
-    Stereo mix;
-    mix.add(perform("Bb1 C2 D2 . . .", 0.9, brass), 0, 0.7).add(boom(), 1.8, 0.7).add(bell(note("D4"), 6), 1.8, 0.35);
-    return mix.surround([] { return perform("Bb3+F4 C4+G4 D4+F#4+A4 . . .", 0.9, held_strings); }, 0, 0.5).in(rooms::hall);
-  }, 1.2);
-  shelf.sound("puzzle_solved", [] { return perform("D5 F5 A5 D6+D5", 0.16, worn_music_box).add(piano(note("D3")), 0.48, 0.5).in(rooms::hall); }, 0.8);
-  shelf.sound("achievement", [] { return bell(note("A5"), 1.8).add(bell(note("D6"), 2.4), 0.14).in(rooms::cellar); }, 0.6);
+  shelf.piece(
+      "sting_victory",
+      [] {
+        Stereo mix;
+        mix.add(perform("Bb1 C2 D2 . . .", 0.9, brass), 0, 0.7)
+            .add(boom(), 1.8, 0.7)
+            .add(bell(note("D4"), 6), 1.8, 0.35);
+        return mix.surround([] { return perform("Bb3+F4 C4+G4 D4+F#4+A4 . . .", 0.9, held_strings); }, 0, 0.5)
+            .in(rooms::hall);
+      },
+      1.2);
+  shelf.sound(
+      "puzzle_solved",
+      [] { return perform("D5 F5 A5 D6+D5", 0.16, worn_music_box).add(piano(note("D3")), 0.48, 0.5).in(rooms::hall); },
+      0.8);
+  shelf.sound(
+      "achievement", [] { return bell(note("A5"), 1.8).add(bell(note("D6"), 2.4), 0.14).in(rooms::cellar); }, 0.6);
 }
 
 void add_bells(Shelf& shelf) {
-  shelf.sound("bells", [] { return debris(1.2, 14, [] { return bell(dice().pick(std::array{88.0, 91.3, 94.6, 97.2}), 1); }).in(rooms::house); });
+  shelf.sound("bells", [] {
+    return debris(1.2, 14, [] { return bell(dice().pick(std::array{88.0, 91.3, 94.6, 97.2}), 1); }).in(rooms::house);
+  });
   shelf.sound("day_bell", [] { return bell(note("D3"), 7).add(boom().low_pass(250), 0, 0.5).in(rooms::hall); }, 1.2);
-  shelf.sound("rune_pick_up", [] {
-    return riser(0.3).gain(0.3).add(stone(500), 0.28, 0.4).add(perform("D5+A5 Eb6 A6", 0.09, worn_music_box), 0.3).add(choir(note("D4"), 1.5), 0.2, 0.35).in(rooms::hall);
-  }, 0.8);
-  shelf.loop("rune_hum", 5, [](double length) {
-    return bed(length, [](double s) { return noise(s).resonate({{294, 3}, {440, 3, 0.7}, {622, 2, 0.4}, {1760, 2, 0.15}}).gain(swing(0.6, 1, 3)); });
-  }, 0.4);
+  shelf.sound(
+      "rune_pick_up",
+      [] {
+        return riser(0.3)
+            .gain(0.3)
+            .add(stone(500), 0.28, 0.4)
+            .add(perform("D5+A5 Eb6 A6", 0.09, worn_music_box), 0.3)
+            .add(choir(note("D4"), 1.5), 0.2, 0.35)
+            .in(rooms::hall);
+      },
+      0.8);
+  shelf.loop(
+      "rune_hum", 5,
+      [](double length) {
+        return bed(length, [](double s) {
+          return noise(s).resonate({{294, 3}, {440, 3, 0.7}, {622, 2, 0.4}, {1760, 2, 0.15}}).gain(swing(0.6, 1, 3));
+        });
+      },
+      0.4);
 }
 
 void add_piano(Shelf& shelf) {
@@ -248,7 +313,10 @@ void add_piano(Shelf& shelf) {
       shelf.sound(fmt::format("piano_{}{}", name, octave), [own = key++] { return piano(own).in(rooms::house); });
     }
   }
-  shelf.sound("piano_wrong", [] { return perform("C2+C#2+F#2+C3+C#3+G3", 1, ringing_piano, 0.03).add(wood(90), 0, 0.4).in(rooms::house); }, 1.2);
+  shelf.sound(
+      "piano_wrong",
+      [] { return perform("C2+C#2+F#2+C3+C#3+G3", 1, ringing_piano, 0.03).add(wood(90), 0, 0.4).in(rooms::house); },
+      1.2);
 }
 
 const Chapter music{[](Cookbook& book) {

@@ -23,15 +23,24 @@ void add_steps(Shelf& shelf) {
   const auto steps = [&](const std::string& surface, double loudness, const Maker& step) {
     shelf.takes("step_" + surface, 5, [step] { return step().in(rooms::close); }, loudness);
   };
-  steps("wood", 0.45, [] { return footfall(0.5, [] { return wood(125, 0.45, 0.14); }).add(give(0.4, 380), 0.05, 0.07); });
-  steps("stairs", 0.5, [] { return footfall(0.6, [] { return wood(98, 0.45, 0.24); }).add(give(0.8, 300), 0.04, 0.14); });
+  steps("wood", 0.45,
+        [] { return footfall(0.5, [] { return wood(125, 0.45, 0.14); }).add(give(0.4, 380), 0.05, 0.07); });
+  steps("stairs", 0.5,
+        [] { return footfall(0.6, [] { return wood(98, 0.45, 0.24); }).add(give(0.8, 300), 0.04, 0.14); });
   steps("tile", 0.35, [] { return footfall(0.4, [] { return stone(620).low_pass(4500); }); });
-  steps("stone", 0.4, [] { return footfall(0.5, [] { return stone(260).low_pass(2200).add(crunch(0.1, 3200, 700), 0, 0.2); }); });
-  steps("carpet", 0.3, [] { return footfall(0.8, [] { return wood(110, 0.15, 0.1).add(burst(900, 0.12), 0, 0.12); }); });
-  steps("earth", 0.35, [] { return footfall(0.7, [] { return crunch(0.17, 1700, 2200).gain(0.6).add(burst(350, 0.1), 0, 0.5); }); });
+  steps("stone", 0.4,
+        [] { return footfall(0.5, [] { return stone(260).low_pass(2200).add(crunch(0.1, 3200, 700), 0, 0.2); }); });
+  steps("carpet", 0.3,
+        [] { return footfall(0.8, [] { return wood(110, 0.15, 0.1).add(burst(900, 0.12), 0, 0.12); }); });
+  steps("earth", 0.35,
+        [] { return footfall(0.7, [] { return crunch(0.17, 1700, 2200).gain(0.6).add(burst(350, 0.1), 0, 0.5); }); });
   steps("metal", 0.45, [] { return footfall(0.5, [] { return metal(120, 0.4, 0.5); }); });
-  shelf.sound("jump", [] { return scrape(0.1, 900).add(cloth(0.3), 0, 0.6).add(breath(0.2, vowels::uh, vowels::oo), 0, 0.5); }, 0.3);
-  shelf.sound("land", [] { return footfall(1.2, [] { return wood(95, 0.45); }).add(cloth(0.3), 0, 0.15).in(rooms::house); }, 0.7);
+  shelf.sound(
+      "jump", [] { return scrape(0.1, 900).add(cloth(0.3), 0, 0.6).add(breath(0.2, vowels::uh, vowels::oo), 0, 0.5); },
+      0.3);
+  shelf.sound(
+      "land", [] { return footfall(1.2, [] { return wood(95, 0.45); }).add(cloth(0.3), 0, 0.15).in(rooms::house); },
+      0.7);
 }
 
 /// A boot with a big man in it, a dragging sole, and the chain of his hook.
@@ -39,12 +48,17 @@ void add_heavy_steps(Shelf& shelf) {
   const auto steps = [&](const std::string& surface, const Maker& ground) {
     shelf.takes("heavy_step_" + surface, 4, [ground] {
       Wave chain = debris(0.16, 3, [] { return metal(about(2300, 0.3), 0.1); });
-      return ground().add(thud(58, 0.32), 0, 0.8).add(scrape(0.26, 750), 0.11, 0.1).add(chain, 0.04, 0.05).in(rooms::house);
+      return ground()
+          .add(thud(58, 0.32), 0, 0.8)
+          .add(scrape(0.26, 750), 0.11, 0.1)
+          .add(chain, 0.04, 0.05)
+          .in(rooms::house);
     });
   };
   steps("wood", [] { return wood(92, 0.6, 0.26).add(wood(150, 0.55), 0.09, 0.45).add(give(0.7, 260), 0.08, 0.16); });
   steps("stairs", [] { return wood(78, 0.6, 0.36).add(wood(130, 0.5), 0.08, 0.4).add(give(1, 220), 0.06, 0.26); });
-  steps("stone", [] { return stone(190).add(stone(300), 0.09, 0.4).low_pass(3000).add(crunch(0.2, 2600, 900), 0, 0.25); });
+  steps("stone",
+        [] { return stone(190).add(stone(300), 0.09, 0.4).low_pass(3000).add(crunch(0.2, 2600, 900), 0, 0.25); });
   steps("earth", [] { return crunch(0.3, 1200, 2500).gain(0.6).add(burst(260, 0.2), 0, 0.7); });
 }
 
@@ -55,7 +69,8 @@ void add_landings(Shelf& shelf) {
   drops("wood", 0.7, [] { return bounces(4, 0.15, [] { return wood(310, 0.8, 0.14); }); });
   drops("metal", 0.8, [] { return bounces(4, 0.13, [] { return metal(520, 0.5); }); });
   drops("key", 0.25, [] { return bounces(6, 0.11, [] { return metal(2350, 0.3, 1); }); });
-  drops("plastic", 0.5, [] { return bounces(4, 0.14, [] { return wood(430, 0.9, 0.07).add(burst(240, 0.14, 5), 0, 0.7); }); });
+  drops("plastic", 0.5,
+        [] { return bounces(4, 0.14, [] { return wood(430, 0.9, 0.07).add(burst(240, 0.14, 5), 0, 0.7); }); });
   drops("soft", 0.5, [] { return thud(95, 0.2).add(burst(700, 0.12), 0, 0.5).add(cloth(0.25), 0.02, 0.15); });
   drops("paper", 0.15, [] { return burst(1500, 0.09).add(crunch(0.3, 3800, 700), 0, 0.4).add(cloth(0.3), 0.05, 0.2); });
   drops("stone", 1, [] { return bounces(3, 0.17, [] { return stone(330); }).add(crunch(0.3, 2500, 400), 0, 0.2); });
@@ -78,16 +93,31 @@ Wave dragged_wood(double seconds, double pitch) {
 }
 
 void add_handling(Shelf& shelf) {
-  shelf.sound("pick_up", [] { return cloth(0.24).gain(0.6).add(wood(380, 0.5, 0.07), 0.07, 0.8).add(click(1900), 0.11, 0.2).in(rooms::close); }, 0.7);
-  shelf.sound("page_turn", [] { return crunch(0.35, 4200, 900).fade(0.1, 0).add(whoosh(0.35, 2600), 0.05, 0.7).in(rooms::close); }, 0.5);
+  shelf.sound(
+      "pick_up",
+      [] {
+        return cloth(0.24).gain(0.6).add(wood(380, 0.5, 0.07), 0.07, 0.8).add(click(1900), 0.11, 0.2).in(rooms::close);
+      },
+      0.7);
+  shelf.sound(
+      "page_turn",
+      [] { return crunch(0.35, 4200, 900).fade(0.1, 0).add(whoosh(0.35, 2600), 0.05, 0.7).in(rooms::close); }, 0.5);
   shelf.sound("whoosh", [] { return whoosh(0.9, 700).add(whoosh(0.9, 180), 0.04, 0.8).in(rooms::house); }, 0.7);
-  shelf.sound("crawl", [] {
-    const auto shuffle = [] { return cloth(0.45).add(scrape(0.35, 800), 0.05, 0.6).add(wood(110, 0.3), 0, 0.8); };
-    return repeated(4, 0.45, 0.15, shuffle).add(breath(0.7, vowels::uh, vowels::oh), 1.1, 0.2).in(rooms::close);
-  }, 0.8);
-  shelf.sound("ladder", [] {
-    return repeated(5, 0.38, 0.1, [] { return wood(175, 0.5).add(give(1, 420), 0.03, 0.25).add(cloth(0.3), 0, 0.1); }).in(rooms::house);
-  }, 0.8);
+  shelf.sound(
+      "crawl",
+      [] {
+        const auto shuffle = [] { return cloth(0.45).add(scrape(0.35, 800), 0.05, 0.6).add(wood(110, 0.3), 0, 0.8); };
+        return repeated(4, 0.45, 0.15, shuffle).add(breath(0.7, vowels::uh, vowels::oh), 1.1, 0.2).in(rooms::close);
+      },
+      0.8);
+  shelf.sound(
+      "ladder",
+      [] {
+        return repeated(5, 0.38, 0.1,
+                        [] { return wood(175, 0.5).add(give(1, 420), 0.03, 0.25).add(cloth(0.3), 0, 0.1); })
+            .in(rooms::house);
+      },
+      0.8);
   shelf.sound("body_drag", [] {
     const auto haul = [] { return scrape(0.9, 420, 900).add(cloth(0.9), 0, 0.4).add(thud(70), 0.7, 0.5); };
     return repeated(2, 0.95, 0.1, haul).in(rooms::house);
@@ -100,7 +130,9 @@ void add_handling(Shelf& shelf) {
   shelf.takes("floor_creak", 4, [] {
     const double load = about(0.55, 0.3);
     Wave loading = creak(load, {{0, about(35, 0.3)}, {load * 0.6, about(170, 0.4)}, {load, about(260, 0.3)}}, 270);
-    return loading.add(creak(0.35, {{0, about(160, 0.3)}, {0.35, 25}}, 230), load, 0.6).add(wood(100, 0.3), 0, 0.4).in(rooms::house);
+    return loading.add(creak(0.35, {{0, about(160, 0.3)}, {0.35, 25}}, 230), load, 0.6)
+        .add(wood(100, 0.3), 0, 0.4)
+        .in(rooms::house);
   });
 }
 

@@ -8,7 +8,8 @@ std::vector<Mode> plate_modes(double pitch, int count, double spread, double rin
   std::vector<Mode> modes{{pitch, ring}};
   for (int i = 2; i <= count; ++i) {
     const double ratio = std::pow(i + between(-0.3, 0.3), spread);
-    modes.push_back({pitch * ratio, about(ring, 0.3) / std::pow(ratio, damping), between(0.4, 1) / std::pow(ratio, 0.2)});
+    modes.push_back(
+        {pitch * ratio, about(ring, 0.3) / std::pow(ratio, damping), between(0.4, 1) / std::pow(ratio, 0.2)});
   }
   return modes;
 }
@@ -26,7 +27,8 @@ Wave strike(const std::vector<Mode>& modes, double hardness, double contact_nois
 
 Wave rub(double seconds, const Contour& slips, double jitter, const std::vector<Mode>& modes) {
   const Contour unsteady = wander(0.9, 1.1, 14);
-  return pulses(seconds, [&](double time) { return slips(time) * unsteady(time); }, jitter)
+  return pulses(
+             seconds, [&](double time) { return slips(time) * unsteady(time); }, jitter)
       .gain(wander(0.25, 1, 11))
       .fade(seconds * 0.15, seconds * 0.25)
       .resonate(modes)
@@ -54,7 +56,11 @@ Wave stone(double pitch) {
 
 Wave thud(double pitch, double ring) {
   const auto sinking = [rest = about(pitch, 0.06)](double time) { return rest * (1 + 0.9 * std::exp(-time * 45)); };
-  return sine(ring, sinking).add(noise(ring).low_pass(pitch * 4).normalize(), 0, 0.7).decay(ring).fade(0.002, 0).drive(1.5);
+  return sine(ring, sinking)
+      .add(noise(ring).low_pass(pitch * 4).normalize(), 0, 0.7)
+      .decay(ring)
+      .fade(0.002, 0)
+      .drive(1.5);
 }
 
 Wave click(double pitch) {

@@ -67,7 +67,8 @@ Wave strings(double note, double seconds, double glide) {
   Wave section = noise(seconds).gain(0.1);
   for (const double detune : {-0.09, 0.0, 0.08}) {
     const Contour vibrato = swing(-0.1, 0.1, between(4.5, 6.2));
-    section.add(saw(seconds, [&](double time) { return frequency_of(note + detune + vibrato(time) + glide * time / seconds); }));
+    section.add(saw(seconds,
+                    [&](double time) { return frequency_of(note + detune + vibrato(time) + glide * time / seconds); }));
   }
   Wave body = Wave{section}.band_pass(450, 2).add(Wave{section}.band_pass(2600, 2));
   return section.low_pass(frequency_of(note) * 3).add(body).low_pass(5000).normalize();
@@ -84,7 +85,10 @@ Wave choir(double note, double seconds) {
 Wave brass(double note, double seconds) {
   Wave section;
   for (const double interval : {-0.1, 0.1, 7.02, 12.05}) section.add(saw(seconds, frequency_of(note + interval)));
-  return section.drive(2).low_pass({{0, 200}, {0.09, 2200}, {seconds * 0.5, 600}, {seconds, 150}}, 1.5).fade(0.02, seconds * 0.7).normalize();
+  return section.drive(2)
+      .low_pass({{0, 200}, {0.09, 2200}, {seconds * 0.5, 600}, {seconds, 150}}, 1.5)
+      .fade(0.02, seconds * 0.7)
+      .normalize();
 }
 
 Wave bass(double note, double seconds) {
@@ -101,12 +105,16 @@ Wave drum(double pitch) {
 
 Wave bowed_metal(double pitch, double seconds) {
   std::vector<Mode> modes;
-  for (const double ratio : {1.0, 1.02, 1.47, 2.09, 2.56, 3.38, 4.61}) modes.push_back({pitch * about(ratio, 0.015), 2.5, 1 / ratio});
+  for (const double ratio : {1.0, 1.02, 1.47, 2.09, 2.56, 3.38, 4.61})
+    modes.push_back({pitch * about(ratio, 0.015), 2.5, 1 / ratio});
   return noise(seconds).gain(swing(0, 1, 1 / seconds)).resonate(modes).speed(wander(0.985, 1.015, 0.8));
 }
 
 Wave boom() {
-  return thud(42, 2.4).add(noise(2).low_pass({{0, 2500}, {0.25, 350}, {2, 80}}).decay(2).normalize(), 0, 0.8).add(drum(70), 0, 0.6).drive(2);
+  return thud(42, 2.4)
+      .add(noise(2).low_pass({{0, 2500}, {0.25, 350}, {2, 80}}).decay(2).normalize(), 0, 0.8)
+      .add(drum(70), 0, 0.6)
+      .drive(2);
 }
 
 Wave riser(double seconds) {

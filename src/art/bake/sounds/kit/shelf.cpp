@@ -57,7 +57,8 @@ void trim(std::vector<Wave>& channels) {
 }
 
 void write_ogg(const std::string& path, const std::vector<Wave>& channels, int rate) {
-  SF_INFO format{.samplerate = rate, .channels = static_cast<int>(channels.size()), .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+  SF_INFO format{
+      .samplerate = rate, .channels = static_cast<int>(channels.size()), .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
   static std::mutex opening;  // the library keeps the outcome of an opening in globals
   std::unique_lock lock{opening};
   const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{sf_open(path.c_str(), SFM_WRITE, &format), sf_close};

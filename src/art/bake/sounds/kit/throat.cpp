@@ -45,7 +45,8 @@ Wave cry(const Cry& how) {
   const Contour quaver = wander(-1, 1, 9);
   const Contour rasp = wander(-1, 1, 170);
   const auto pitch = [&](double time) {
-    return how.pitch(time) * (1 + quaver(time) * (0.012 + 0.03 * how.strain) + rasp(time) * (0.008 + 0.09 * how.strain));
+    return how.pitch(time) *
+           (1 + quaver(time) * (0.012 + 0.03 * how.strain) + rasp(time) * (0.008 + 0.09 * how.strain));
   };
   // A strained throat also flutters at half the pitch and at a few dozen hertz: that is what makes a scream alarming.
   Wave flutter = sine(how.seconds, [&](double time) { return pitch(time) / 2; }).gain(wander(0, 0.8 * how.strain, 6));
@@ -60,7 +61,8 @@ Wave cry(const Cry& how) {
 }
 
 Wave breath(double seconds, const Vowel& from, const Vowel& to) {
-  return through_mouth(noise(seconds).low_pass(2200, 0.5), from, to, 1).gain({{0, 0}, {seconds * 0.3, 1}, {seconds * 0.6, 0.6}, {seconds, 0}});
+  return through_mouth(noise(seconds).low_pass(2200, 0.5), from, to, 1)
+      .gain({{0, 0}, {seconds * 0.3, 1}, {seconds * 0.6, 0.6}, {seconds, 0}});
 }
 
 Wave speech(const std::string& text, const std::string& language, Speaker speaker, int words_a_minute) {

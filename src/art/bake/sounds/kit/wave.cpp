@@ -46,7 +46,8 @@ void filter(std::vector<float>& samples, Band band, const Contour& frequency, do
 /// Eight echoes that feed one another, each duller at every round.
 class Echoes {
 public:
-  explicit Echoes(const Room& room) : smoothing_{static_cast<float>(1 - std::exp(-two_pi * room.dullness / sample_rate))} {
+  explicit Echoes(const Room& room)
+      : smoothing_{static_cast<float>(1 - std::exp(-two_pi * room.dullness / sample_rate))} {
     constexpr std::array lengths{1.0, 1.187, 1.371, 1.613, 1.879, 2.141, 2.477, 2.833};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       const double delay = room.size * about(lengths[i], 0.03);
@@ -175,7 +176,8 @@ double Wave::peak() const {
 Wave& Wave::add(const Wave& layer, double at, double gain) {
   const std::size_t start = count(at);
   samples.resize(std::max(samples.size(), start + layer.samples.size()));
-  for (std::size_t i = 0; i < layer.samples.size(); ++i) samples[start + i] += layer.samples[i] * static_cast<float>(gain);
+  for (std::size_t i = 0; i < layer.samples.size(); ++i)
+    samples[start + i] += layer.samples[i] * static_cast<float>(gain);
   return *this;
 }
 
@@ -194,7 +196,8 @@ Wave& Wave::speed(const Contour& factor) {
   for (double at = 1; at + 3 < static_cast<double>(samples.size()); at += factor(time_of(played.size()))) {
     const float* near = &samples[static_cast<std::size_t>(at)];
     const auto t = static_cast<float>(at - std::floor(at));
-    const float bend = 2 * near[-1] - 5 * near[0] + 4 * near[1] - near[2] + t * (3 * (near[0] - near[1]) + near[2] - near[-1]);
+    const float bend =
+        2 * near[-1] - 5 * near[0] + 4 * near[1] - near[2] + t * (3 * (near[0] - near[1]) + near[2] - near[-1]);
     played.push_back(near[0] + t / 2 * (near[1] - near[-1] + t * bend));
   }
   samples = std::move(played);
@@ -320,7 +323,8 @@ Wave noise(double seconds) {
 }
 
 Wave sine(double seconds, const Contour& frequency) {
-  return oscillate(seconds, frequency, 0, [](double phase, double) { return std::sin(static_cast<float>(two_pi * phase)); });
+  return oscillate(seconds, frequency, 0,
+                   [](double phase, double) { return std::sin(static_cast<float>(two_pi * phase)); });
 }
 
 Wave saw(double seconds, const Contour& frequency) {
