@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/player/objeto.h"
+#include "game/player/objetos_en_mano.h"
+
+// The class of a pick-up is its identity: locks and consumers ask whether the player is `holding` one.
+namespace encerrado {
+
+/// The starting states of the hand models' animators.
+namespace hand_state {
+inline constexpr char none[] = "";
+inline constexpr char key[] = "E_Llave";
+inline constexpr char pole[] = "E_Bambu";
+inline constexpr char pliers[] = "E_Pinza";
+inline constexpr char pincers[] = "E_Tenaza";
+}  // namespace hand_state
+
+/// A pick-up that is nothing but its hand model.
+template <Ref<Object>& Model, const char* State = hand_state::key>
+class Carried : public Objeto {
+public:
+  HandModel hand_model() const override { return {Model, State}; }
+};
+
+class keyCherd : public Carried<ObjetosEnMano::keyCherd> {};
+class KeyHamok : public Carried<ObjetosEnMano::key_hamok> {};
+class KeyKitchern : public Carried<ObjetosEnMano::keyKitchern> {};
+class LlaveRoja : public Carried<ObjetosEnMano::llaveRoja> {};
+class LlaveAzul : public Carried<ObjetosEnMano::llaveAzul> {};
+class LlaveOxidada : public Carried<ObjetosEnMano::llaveOxidada> {};
+class B_Key : public Carried<ObjetosEnMano::b_key> {};
+class CellarKey : public Carried<ObjetosEnMano::cellar_key> {};
+class CherdakKey : public Carried<ObjetosEnMano::cherdak_key> {};
+class CherdakKey2 : public Carried<ObjetosEnMano::cherdak_key2> {};
+class ClassKey : public Carried<ObjetosEnMano::class_key> {};
+class SafeKey : public Carried<ObjetosEnMano::safe_key> {};
+class SecretKey : public Carried<ObjetosEnMano::secret_key> {};
+class car_key : public Carried<ObjetosEnMano::car_key> {};
+class Martillo : public Carried<ObjetosEnMano::keyCherd> {};
+class Battery : public Carried<ObjetosEnMano::battery> {};
+class Bucket : public Carried<ObjetosEnMano::bucket, hand_state::pole> {};
+class bucket_without_water : public Carried<ObjetosEnMano::bucket_without_water, hand_state::pole> {};
+class Pinza : public Carried<ObjetosEnMano::pinza, hand_state::pliers> {};
+class Tenaza : public Carried<ObjetosEnMano::tenaza, hand_state::pincers> {};
+class ZippoLighter : public Carried<ObjetosEnMano::zippo_light, hand_state::none> {};
+
+class KeyCabinet : public Carried<ObjetosEnMano::key_cabinet, hand_state::none> {
+public:
+  void accion_general() override {
+    Objeto::accion_general();
+    object().set_parent(nullptr);
+  }
+};
+
+class Botella : public Objeto {
+public:
+  enum class Tipo { Tipo_1, Tipo_2, Tipo_3, Tipo_4 };
+
+  Tipo tipo = Tipo::Tipo_1;
+
+  HandModel hand_model() const override {
+    const Refs<Object> models{ObjetosEnMano::botella_1, ObjetosEnMano::botella_2, ObjetosEnMano::botella_3,
+                              ObjetosEnMano::botella_4};
+    return {models.at(static_cast<std::size_t>(tipo))};
+  }
+};
+
+}  // namespace encerrado
