@@ -184,7 +184,8 @@ private:
   Node read_instance(std::shared_ptr<const ClassLayout> layout, int depth) {
     Node instance{.kind = Node::Kind::instance, .layout = std::move(layout)};
     for (const Primitive primitive : instance.layout->member_primitives) {
-      instance.slots.push_back(primitive == Primitive::none ? read_record(next_type(), depth + 1) : read_primitive(primitive));
+      instance.slots.push_back(primitive == Primitive::none ? read_record(next_type(), depth + 1)
+                                                            : read_primitive(primitive));
     }
     return instance;
   }

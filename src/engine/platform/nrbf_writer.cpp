@@ -101,10 +101,12 @@ private:
     }
     const std::vector<std::string>& names = std::get<Names>(member.value).names;
     constexpr std::byte one_dimension{0};
-    put(RecordType::array, id, one_dimension, 1, count(names), BinaryType::user_class, member.element_class, library_id);
+    put(RecordType::array, id, one_dimension, 1, count(names), BinaryType::user_class, member.element_class,
+        library_id);
     std::int32_t element_id = next_id_;
     for (std::size_t i = 0; i < names.size(); ++i) put(RecordType::reference, next_id_++);
-    for (const std::string& name : names) put_class(element_id++, {member.element_class, {{"name", Type::string, name}}});
+    for (const std::string& name : names)
+      put_class(element_id++, {member.element_class, {{"name", Type::string, name}}});
   }
 
   std::string bytes_;

@@ -43,7 +43,9 @@ public:
   static void GuardarFloat(std::string_view key, float valor) { save("Float", key, datosFloat, valor); }
   static void GuardarString(std::string_view key, const std::string& valor) { save("String", key, datosString, valor); }
   static void GuardarArrayInt(std::string_view key, const Ints& valor) { save("ArrayInt", key, datosArrayInt, valor); }
-  static void GuardarTexture2D(std::string_view key, const Textures& valor) { save("Texture2D", key, datosTexture2D, valor); }
+  static void GuardarTexture2D(std::string_view key, const Textures& valor) {
+    save("Texture2D", key, datosTexture2D, valor);
+  }
 
   static int CargarInt(std::string_view key) { return load("Int", key, datosInt); }
   static float CargarFloat(std::string_view key) { return load("Float", key, datosFloat); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/player_trigger.h"
 #include "engine/core/core.h"
+#include "game/player/player_trigger.h"
 
 namespace encerrado {
 

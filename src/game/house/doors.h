@@ -6,18 +6,19 @@
 
 namespace encerrado {
 
-class Animator;
 class BoxCollider;
 class ClipPlayer;
 class Psicopata;
 
-/// What all doors share: an open leaf is a trigger, so that it blocks nobody as it swings, and a closed one turns
-/// solid again only once the player is out of it.
-class DoorLeaf : public Elemento {
+/// A leaf that swings. While it is open its box is a trigger, so that it blocks nobody; shut, the box turns solid
+/// once the player is out of it.
+class Door : public Elemento {
 public:
   bool esta_abierta = false;
+  /// Opening it wakes the sleeping psychopath.
+  bool iniciarPsicopata = false;
 
-  /// For the end of the closing animation.
+  /// For the end of the closing animation: makes the box solid, unless the player is inside.
   void desactivar_trigger();
 
   void on_create() override;
@@ -25,20 +26,19 @@ public:
   void on_trigger_exit(Collider& other) override;
 
 protected:
-  void start_as(bool open);
+  void start_open(bool open);
   void set_open(bool open);
-  /// Sends him on patrol if he is asleep.
   void rouse_psychopath() const;
 
-  Ref<BoxCollider> box_collider;
   Ref<Psicopata> psicopata;
+  Ref<BoxCollider> box_collider;
 
 private:
   bool colisionando_con_jugador = false;
 };
 
-/// A door that each use opens or closes, through the int "Estado" of the animator on it or above it.
-class AnimatedDoor : public DoorLeaf {
+/// A door that the int "Estado" of an animator, on it or above it, swings. On its own it is silent.
+class AnimatedDoor : public Door {
 public:
   enum class Estado { Abierta, Cerrada };
 
@@ -46,84 +46,79 @@ public:
   Estado estado = Estado::Cerrada;
 
   void accion_general() override;
-  void on_create() override;
   void on_start() override;
 
-private:
-  Ref<Animator> animator;
+protected:
+  void swing(bool open);
+  /// Its own clip if it is given one, otherwise the bank's.
+  void play_swing(const Sound& opening = {}, const Sound& closing = {}) const;
 };
 
-/// The ordinary door, which the psychopath opens too. It does not move while he attacks.
+class Dealogs : public AnimatedDoor {};
+class r_Action_b2 : public AnimatedDoor {};
+
+/// The ordinary door, which the psychopath opens too. It does not shut while he attacks.
 class Puerta : public AnimatedDoor {
 public:
-  /// Whether opening it wakes him.
-  bool iniciarPsicopata = false;
-  /// In place of the sound bank's.
   Sound sonidoAbrir;
   Sound sonidoCerrar;
 
   void accion_general() override;
 };
 
-/// Moves without a sound.
-class Dealogs : public AnimatedDoor {};
-
-/// Moves without a sound, but may wake the psychopath.
-class r_Action_b2 : public AnimatedDoor {
-public:
-  bool iniciarPsicopata = false;
-
-  void accion_general() override;
-};
-
-/// Can be used only with the kitchen key in the hand.
+/// Moves only while the kitchen key is held.
 class DoorKitchern : public AnimatedDoor {
 public:
-  bool iniciarPsicopata = false;
-
   void accion_general() override;
-  void on_start() override { start_as(false); }
+  void on_start() override { start_open(false); }
   void on_frame() override;
 };
 
-/// Lies over a door that does not open, and rattles.
-class LockedDoors : public DoorLeaf, public MessageSource {
+/// Only rattles.
+class LockedDoors : public Door, public MessageSource {
 public:
   void accion_general() override;
-  void on_start() override { start_as(true); }
+  void on_start() override { start_open(true); }
 };
 
-/// A door that plays named clips, and can be blocked until a puzzle or the cabinet key frees it.
-class PuertaControl : public DoorLeaf {
+/// A door that plays named clips, and that can be blocked or locked.
+class PuertaControl : public Door {
 public:
   enum class Estado { Abierta, Cerrada, Bloqueada };
 
-  /// Only `cambiar_estado` changes it; a use does not.
   Estado estado = Estado::Cerrada;
-  /// Waits for the cabinet key.
+  /// Until the cabinet key is used on it.
   bool estaBloqueada = false;
-  bool iniciarPsicopata = false;
-  std::string animacionAbrir;
-  std::string animacionCerrar;
-  std::string animacionBloqueada;
-  Sound sonidoAbrir;
-  Sound sonidoCerrar;
-  Sound sonidoBloqueada;
-  Sound sonidoDesbloqueo;
+  std::string animacionAbrir, animacionCerrar, animacionBloqueada;
+  Sound sonidoAbrir, sonidoCerrar, sonidoBloqueada, sonidoDesbloqueo;
 
-  void cambiar_estado(Estado nuevoEstado);
+  void cambiar_estado(Estado nuevo);
 
   void accion_general() override;
   void on_create() override;
-  void on_start() override { start_as(estado == Estado::Abierta); }
+  void on_start() override { start_open(estado == Estado::Abierta); }
 
 private:
   void swing(bool open);
-  void rattle();
-  void sound_or_warn(const Sound& sound, std::string_view warning) const;
+  void animacion_bloqueada();
 
   Ref<ClipPlayer> animacion;
   bool puedeInteractuar = true;
+};
+
+/// Can be aimed at, and never used.
+class LockedDoor : public Elemento {
+public:
+  static inline Ref<LockedDoor> puertaFinal;
+
+  void on_create() override;
+  void on_frame() override { asignar_accion(Accion::SinAccion, false); }
+};
+
+/// Can be neither aimed at nor used.
+class CajaFuerte : public Elemento {
+public:
+  void on_frame() override;
 };
 
 }  // namespace encerrado

@@ -6,16 +6,15 @@
 namespace encerrado {
 
 class Animator;
-class Psicopata;
 
-/// A drawer that slides out and in.
+/// A drawer that slides open and shut.
 class DrawerControl : public Elemento {
 public:
   enum class Estado { Cerrado, Abierto };
 
   /// How it starts.
   Estado estado = Estado::Cerrado;
-  /// In the world.
+  /// In the world's axes.
   Vec3 desplazamientoApertura{0};
   float velocidad = 1;
   Sound sonidoAbrir;
@@ -31,73 +30,62 @@ public:
 
 private:
   void slide(bool open);
-  Sequence move_to(Vec3 target);
-  Vec3 resting_place() const;
+  Vec3 resting_place() const { return posicionCerrada + (estaAbierto ? desplazamientoApertura : Vec3{0}); }
 
   Vec3 posicionCerrada{0};
   bool estaAbierto = false;
   Task move_;
 };
 
-/// A handle that opens something once, within the psychopath's hearing. What is kept inside is its first child.
+/// A handle that opens once, loudly. Its first child is the thing kept inside, which cannot be taken before.
 class Tirador : public Elemento {
 public:
   enum class Tipo { Cajon, Puerta, Pasadiso, Otro };
 
-  /// Which sound it makes.
   Tipo tipo = Tipo::Cajon;
   bool esta_abierto = false;
 
   void accion_general() override;
-  void on_create() override;
   void on_start() override;
 
 private:
   void play_sound() const;
 
-  Ref<Animator> animator;
-  Ref<Psicopata> psicopata;
   Ref<Elemento> objeto_guardado;
 };
 
-/// Something that is shoved aside, once.
+/// Furniture that is pushed aside once.
 class DesplazamientoElemento : public Elemento {
 public:
-  /// Its own, if left empty.
+  /// The object's own unless it is set.
   Ref<Animator> animator;
+  bool moved = false;
 
   void accion_general() override;
-  void on_start() override;
-
-private:
-  bool moved = false;
 };
 
-/// Plays another object's clip when its key is first brought into its trigger.
-class FakeDoor : public Component {
+/// Plays another object's default clip, with a sound, the first time that something with its tag enters.
+class TaggedAnimationTrigger : public Component {
 public:
-  static constexpr std::string_view key_tag = "FakeDoorKey";
+  explicit TaggedAnimationTrigger(std::string_view key_tag) : key_tag_{key_tag} {}
 
   Ref<Object> AnimationObject;
   Sound AnimationSound;
   float Volume = 0.5F;
+  bool isPlayed = false;
 
   void on_trigger_enter(Collider& other) override;
 
+protected:
+  virtual void on_played() {}
+
 private:
-  bool isPlayed = false;
+  std::string_view key_tag_;
 };
 
-/// Can be aimed at, but never used.
-class LockedDoor : public Elemento {
+class FakeDoor : public TaggedAnimationTrigger {
 public:
-  void on_frame() override { asignar_accion(Accion::SinAccion, false); }
-};
-
-/// Can be neither used nor touched.
-class CajaFuerte : public Elemento {
-public:
-  void on_frame() override;
+  FakeDoor() : TaggedAnimationTrigger{"FakeDoorKey"} {}
 };
 
 }  // namespace encerrado

@@ -38,6 +38,7 @@ class SecretKey : public Carried<ObjetosEnMano::secret_key> {};
 class car_key : public Carried<ObjetosEnMano::car_key> {};
 class Martillo : public Carried<ObjetosEnMano::keyCherd> {};
 class Battery : public Carried<ObjetosEnMano::battery> {};
+class Gasoline : public Carried<ObjetosEnMano::gasoline> {};
 class Bucket : public Carried<ObjetosEnMano::bucket, hand_state::pole> {};
 class bucket_without_water : public Carried<ObjetosEnMano::bucket_without_water, hand_state::pole> {};
 class Pinza : public Carried<ObjetosEnMano::pinza, hand_state::pliers> {};

@@ -39,9 +39,8 @@ Quat ForcedLook::turned(Quat from, Quat goal, float share) const {
 }
 
 void Mirar_A::begin_turn(Quat goal) {
-  turn_ = start(over_physics_steps(0.25F, [this, goal](float t) {
-    object().set_rotation(turned(object().rotation(), goal, t));
-  }));
+  turn_ = start(over_physics_steps(
+      0.25F, [this, goal](float t) { object().set_rotation(turned(object().rotation(), goal, t)); }));
   if (eje == Eje::Todos) start(zoom());
 }
 
