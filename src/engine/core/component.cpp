@@ -40,6 +40,14 @@ void Component::destroy() {
   the<detail::Registry>().doom(*this);
 }
 
+void Component::set_enabled(const Ref<Component>& other, bool enabled) {
+  encerrado::set_enabled(other, enabled);
+}
+
+void Component::destroy(const Ref<Object>& object) {
+  encerrado::destroy(object);
+}
+
 Task Component::start(Sequence sequence) {
   if (!object_->active()) return {};
   has_started_sequences_ = true;

@@ -50,6 +50,9 @@ public:
   bool live() const { return live_; }
   /// Takes this component off its object at the end of the frame.
   void destroy();
+  // The same for others, which may be gone. These stand in for the free functions, which the two above would hide.
+  static void set_enabled(const Ref<Component>& other, bool enabled);
+  static void destroy(const Ref<Object>& object);
   /// Grows in the order of building.
   std::uint64_t serial() const { return serial_; }
 

@@ -59,7 +59,7 @@ void Toggle::set_on(bool on) {
 
 void Toggle::keep_up() {
   Control::keep_up();
-  encerrado::set_enabled(mark, on_);
+  set_enabled(mark, on_);
 }
 
 void Slider::set_value(float value) {
@@ -151,7 +151,7 @@ void TextField::keep_up() {
   }
   const bool caret_shows = interactable && !text.empty() && wrap(clock::real_now(), 1) < 0.5F;
   if (display) display->text = text + (caret_shows ? "|" : " ");
-  encerrado::set_enabled(placeholder, text.empty());
+  set_enabled(placeholder, text.empty());
 }
 
 }  // namespace encerrado

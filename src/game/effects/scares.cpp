@@ -20,7 +20,7 @@ constexpr int bad_scene_index = 4;
 
 void DorvTapHandler::on_start() {
   isPermanentlyDisabled = preferences::get_flag(EasterEggSaveKey);
-  if (!isPermanentlyDisabled) encerrado::set_enabled(scriptToEnable, false);
+  if (!isPermanentlyDisabled) set_enabled(scriptToEnable, false);
 }
 
 void DorvTapHandler::on_collider_pressed() {
@@ -36,14 +36,14 @@ Sequence DorvTapHandler::jumpscare() {
   preferences::save();
 
   const Pose before = mainCamera->object().pose();
-  encerrado::set_enabled(cameraControllerScript, false);
-  encerrado::set_enabled(scriptToEnable, true);
+  set_enabled(cameraControllerScript, false);
+  set_enabled(scriptToEnable, true);
   object().get_or_add<AudioSource>().play_one_shot(jumpscareSound);
   if (zoomTarget) mainCamera->object().set_pose(zoomTarget->pose());
   co_await seconds(1);
   mainCamera->object().set_pose(before);
-  encerrado::set_enabled(scriptToEnable, false);
-  encerrado::set_enabled(cameraControllerScript, true);
+  set_enabled(scriptToEnable, false);
+  set_enabled(cameraControllerScript, true);
   Achievment();
 }
 

@@ -120,7 +120,7 @@ void EstadoEscena::PlayAnimationAndSetDay() {
 }
 
 void EstadoEscena::StopAnim() {
-  encerrado::set_enabled(camera_p, true);
+  set_enabled(camera_p, true);
   set_active(psicopata, true);
   set_active(animationObject, false);
 }

@@ -241,7 +241,7 @@ void Jugador::Achivka() {
 }
 
 void Jugador::RemoveAllObjects() {
-  for (const Ref<Object>& doomed : std::exchange(gameovers_deact, {})) encerrado::destroy(doomed);
+  for (const Ref<Object>& doomed : std::exchange(gameovers_deact, {})) destroy(doomed);
   log::info("Все объекты удалены.");
 }
 

@@ -22,7 +22,7 @@ void Knife::accion_general() {
 Sequence Knife::warn(Ref<Text> text, Sound sound) {
   SetAlpha(text, 1);
   set_active(duringActionText, false);
-  if (glitchEffectCount++ < warnings) encerrado::set_enabled(analogGlitch, true);
+  if (glitchEffectCount++ < warnings) set_enabled(analogGlitch, true);
   Camera::main()->get<AudioSource>()->play_one_shot(std::move(sound));
   co_await seconds(2);
   end_warning();
@@ -31,7 +31,7 @@ Sequence Knife::warn(Ref<Text> text, Sound sound) {
 void Knife::end_warning() {
   for (const Ref<Text>& text : {firstText, secondText, thirdText}) SetAlpha(text, 0);
   set_active(duringActionText, true);
-  encerrado::set_enabled(analogGlitch, false);
+  set_enabled(analogGlitch, false);
 }
 
 void Knife::accion_secundaria(bool expulsarHaciaAdelante) {

@@ -46,8 +46,8 @@ void KnifeManager::on_start() {
 
 Sequence KnifeManager::enter_nightmare() {
   log::info("Nightmare Mode is ON! Activating individual rage effects immediately.");
-  for (const auto& behaviour : nightmareScriptsToTurnON) encerrado::set_enabled(behaviour, true);
-  for (const auto& behaviour : nightmareScriptsToTurnOFF) encerrado::set_enabled(behaviour, false);
+  for (const auto& behaviour : nightmareScriptsToTurnON) set_enabled(behaviour, true);
+  for (const auto& behaviour : nightmareScriptsToTurnOFF) set_enabled(behaviour, false);
   set_active(nightmareObjectsToHide, false);
   if (agitacionScript && nightmareChaseTrack) {
     agitacionScript->nuevoAudioSourcePersecucion->clip = nightmareChaseTrack;
@@ -71,8 +71,8 @@ void KnifeManager::play_ambience(const Sound& track) {
 }
 
 void KnifeManager::show_rage(bool raging) {
-  encerrado::set_enabled(scriptToActivate, raging);
-  encerrado::set_enabled(scriptToDeactivate, !raging);
+  set_enabled(scriptToActivate, raging);
+  set_enabled(scriptToDeactivate, !raging);
   set_active(objectToHide, !raging);
   if (targetSkinnedMesh) {
     set_scary_face(*targetSkinnedMesh, raging);

@@ -25,7 +25,7 @@ void ladderElemento::accion_general() {
 }
 
 void ladderElemento::set_player_free(bool free) {
-  encerrado::set_enabled(find<VistaPsicopata>(), free);
+  set_enabled(find<VistaPsicopata>(), free);
   fp_controller->canControl = free;
   fp_controller->set_enabled(free);
 }

@@ -18,7 +18,7 @@ void ForcedLook::on_frame() {
     object().look_at(static_target());
   } else if (std::exchange(activado, false)) {
     begin_turn(look_rotation(objetivo->position() - position()));
-    encerrado::set_enabled(find<FP_CameraLook>(), false);
+    set_enabled(find<FP_CameraLook>(), false);
   }
 }
 

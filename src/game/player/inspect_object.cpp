@@ -11,7 +11,7 @@ void InspectObject::show_close_up(bool shown) {
   inspectCamera->set_active(shown);
   canvasToDisable->set_enabled(!shown);
   canvasToEnable->set_active(shown);
-  encerrado::set_enabled(objectRenderer, !shown);
+  set_enabled(objectRenderer, !shown);
   set_active(objectsToDeactivate, !shown);
 }
 

@@ -52,11 +52,11 @@ void Optimizador::ActivarPiso(int piso) {
 }
 
 void Optimizador::ActivarMeshRenderer(const Refs<MeshRenderer>& mallas) {
-  for (const auto& malla : mallas) encerrado::set_enabled(malla, true);
+  for (const auto& malla : mallas) set_enabled(malla, true);
 }
 
 void Optimizador::DesactivarMeshRenderer(const Refs<MeshRenderer>& mallas) {
-  for (const auto& malla : mallas) encerrado::set_enabled(malla, false);
+  for (const auto& malla : mallas) set_enabled(malla, false);
 }
 
 Refs<Object> Optimizador::ExtraerHijosEnUnaLista(const Refs<Object>& raices) {

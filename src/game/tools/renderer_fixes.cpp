@@ -50,7 +50,7 @@ void RemoveStaticFlags::on_create() {
 }
 
 void DecalBaker::ApplyDecal() {
-  encerrado::destroy(decalInstance);
+  destroy(decalInstance);
   decalInstance = Object::create(decal->name()).set_pose(decal->pose()).set_local_scale(decal->scale());
   copy_looks(*decal, *decalInstance);
   decalInstance->set_parent(wall).move_by(wall->forward() * offset);
