@@ -50,7 +50,7 @@ void add_player(Shelf& shelf) {
       [](double length) {
         Wave beats;
         for (int i = 0; i < 4; ++i)
-          beats.add(thud(52, 0.3).add(thud(66, 0.22), 0.23, 0.75).drive(2).low_pass(260), i * length / 4);
+          beats.add(thud(52, 0.3).add(thud(66, 0.22), 0.23, 0.75).drive(3).low_pass(380), i * length / 4);
         return beats;
       },
       1.2);

@@ -10,7 +10,7 @@ namespace {
 /// Heel, then toe.
 Wave footfall(double weight, const Maker& contact) {
   const double roll = about(0.075, 0.25);
-  return contact().add(contact(), roll, 0.4).add(thud(85, 0.13), 0, weight).add(cloth(0.2), 0, 0.03);
+  return contact().add(contact(), roll, 0.4).add(thud(85, 0.13), 0, weight).add(burst(1900, 0.04), 0, 0.12).add(cloth(0.2), 0, 0.03);
 }
 
 /// Some boards give under a foot, and some do not.
@@ -24,9 +24,9 @@ void add_steps(Shelf& shelf) {
     shelf.takes("step_" + surface, 5, [step] { return step().in(rooms::close); }, loudness);
   };
   steps("wood", 0.45,
-        [] { return footfall(0.5, [] { return wood(125, 0.45, 0.14); }).add(give(0.4, 380), 0.05, 0.07); });
+        [] { return footfall(0.5, [] { return wood(135, 0.62, 0.16); }).add(give(0.4, 380), 0.05, 0.07); });
   steps("stairs", 0.5,
-        [] { return footfall(0.6, [] { return wood(98, 0.45, 0.24); }).add(give(0.8, 300), 0.04, 0.14); });
+        [] { return footfall(0.6, [] { return wood(105, 0.6, 0.24); }).add(give(0.8, 300), 0.04, 0.14); });
   steps("tile", 0.35, [] { return footfall(0.4, [] { return stone(620).low_pass(4500); }); });
   steps("stone", 0.4,
         [] { return footfall(0.5, [] { return stone(260).low_pass(2200).add(crunch(0.1, 3200, 700), 0, 0.2); }); });
@@ -48,8 +48,7 @@ void add_heavy_steps(Shelf& shelf) {
   const auto steps = [&](const std::string& surface, const Maker& ground) {
     shelf.takes("heavy_step_" + surface, 4, [ground] {
       Wave chain = debris(0.16, 3, [] { return metal(about(2300, 0.3), 0.1); });
-      return ground()
-          .add(thud(58, 0.32), 0, 0.8)
+      return ground().add(thud(58, 0.32), 0, 0.6).add(burst(1400, 0.06), 0, 0.3)
           .add(scrape(0.26, 750), 0.11, 0.1)
           .add(chain, 0.04, 0.05)
           .in(rooms::house);

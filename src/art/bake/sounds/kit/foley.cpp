@@ -26,7 +26,7 @@ Wave strike(const std::vector<Mode>& modes, double hardness, double contact_nois
 }
 
 Wave rub(double seconds, const Contour& slips, double jitter, const std::vector<Mode>& modes) {
-  const Contour unsteady = wander(0.9, 1.1, 14);
+  const Contour unsteady = wander(0.94, 1.06, 11);
   return pulses(
              seconds, [&](double time) { return slips(time) * unsteady(time); }, jitter)
       .gain(wander(0.25, 1, 11))
@@ -72,7 +72,7 @@ Wave burst(double centre, double ring, double resonance) {
 }
 
 Wave creak(double seconds, const Contour& slips, double pitch) {
-  return rub(seconds, slips, 0.05, plate_modes(about(pitch), 14, 0.95, 0.06, 0.45));
+  return rub(seconds, slips, 0.025, plate_modes(about(pitch), 14, 0.95, 0.06, 0.45));
 }
 
 Wave squeal(double seconds, const Contour& slips, double pitch) {

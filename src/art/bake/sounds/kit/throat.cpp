@@ -46,13 +46,13 @@ Wave cry(const Cry& how) {
   const Contour rasp = wander(-1, 1, 170);
   const auto pitch = [&](double time) {
     return how.pitch(time) *
-           (1 + quaver(time) * (0.012 + 0.03 * how.strain) + rasp(time) * (0.008 + 0.09 * how.strain));
+           (1 + quaver(time) * (0.012 + 0.03 * how.strain) + rasp(time) * (0.008 + 0.035 * how.strain));
   };
   // A strained throat also flutters at half the pitch and at a few dozen hertz: that is what makes a scream alarming.
   Wave flutter = sine(how.seconds, [&](double time) { return pitch(time) / 2; }).gain(wander(0, 0.8 * how.strain, 6));
   flutter.add(sine(how.seconds, wander(45, 95, 8)), 0, 0.45 * how.strain);
   Wave folds = saw(how.seconds, pitch);
-  folds.add(Wave{folds}.multiply(flutter)).add(noise(how.seconds), 0, 0.08 + 0.4 * how.strain);
+  folds.add(Wave{folds}.multiply(flutter)).add(noise(how.seconds), 0, 0.08 + 0.22 * how.strain);
   return through_mouth(folds, how.from, how.to, how.size)
       .drive(1 + 2.5 * how.strain)
       .low_pass(6000)

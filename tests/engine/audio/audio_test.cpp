@@ -1,0 +1,160 @@
+#include "engine/audio/sound_device.h"
+#include "support/scenery.h"
+#include "support/sound_test.h"
+
+namespace encerrado {
+namespace {
+
+constexpr float silence = 0.001F;
+
+using SilentAudio = WorldTest;
+
+TEST_F(SilentAudio, PlayingFollowsRealTimeAndPitchAndWaitsOutPauses) {
+  auto& source = make<AudioSource>();
+  source.pitch = 0.5F;
+  source.play(tone(1));
+  clock::set_scale(0);
+  run_for(1);
+  EXPECT_NEAR(source.time(), 0.5F, 0.03F);
+
+  source.pause();
+  EXPECT_FALSE(source.playing());
+  run_for(3);
+  source.unpause();
+  listener::set_paused(true);
+  run_for(3);
+  listener::set_paused(false);
+  run_for(0.9F);
+  EXPECT_TRUE(source.playing());
+  run_for(0.2F);
+  EXPECT_FALSE(source.playing());
+}
+
+TEST_F(SilentAudio, ADeactivatedSourceStopsAndStartsNothing) {
+  auto& source = looping_source(tone(0.2F));
+  run_for(1);
+  EXPECT_TRUE(source.playing());
+  source.object().set_active(false);
+  source.play_one_shot(tone(1));
+  EXPECT_FALSE(source.playing());
+  source.object().set_active(true);
+  EXPECT_TRUE(source.playing());
+}
+
+TEST_F(SilentAudio, ASoundAtAPointClearsItselfAwayButNotWhilePaused) {
+  wake();
+  play_clip_at_point(tone(0.5F), {1, 2, 3});
+  const Ref<AudioSource> source = find<AudioSource>();
+  source->pause();
+  run_for(1);
+  ASSERT_TRUE(source);
+  source->unpause();
+  run_for(0.6F);
+  EXPECT_FALSE(source);
+}
+
+using HeardAudio = SoundTest;
+
+TEST_F(HeardAudio, ASoundComesFromItsSideAndFadesWithDistance) {
+  auto& source = looping_source(tone(1), {3, 0, 0});
+  source.positional = true;
+  const Heard on_the_right = steady();
+  EXPECT_GT(on_the_right.right, 3 * on_the_right.left);
+
+  ears.object().set_euler({0, 180, 0});
+  const Heard turned_round = steady();
+  EXPECT_GT(turned_round.left, 3 * turned_round.right);
+
+  source.object().set_position({12, 0, 0});
+  EXPECT_NEAR(steady().both() / turned_round.both(), 0.25F, 0.03F);
+  source.object().set_position({source.max_distance, 0, 0});
+  EXPECT_LT(steady().both(), silence);
+}
+
+TEST_F(HeardAudio, AWallTakesMoreOfAHighSoundThanOfALowOne) {
+  const Layer walls{"Estatico"};
+  listener::set_muffling_layers(walls);
+  Object& wall = block({-2, -2, 1}, {2, 2, 1.2F}, walls).object();
+  auto& source = looping_source(nullptr, {0, 0, 3});
+  source.positional = true;
+  const auto share_let_through = [&](float frequency) {
+    source.play(tone(1, frequency));
+    wall.set_active(false);
+    const float open = steady().both();
+    wall.set_active(true);
+    return steady().both() / open;
+  };
+  wake();
+  EXPECT_THAT(share_let_through(120), testing::AllOf(testing::Gt(0.4F), testing::Lt(0.7F)));
+  EXPECT_LT(share_let_through(5000), 0.1F);
+}
+
+TEST_F(HeardAudio, TheListenerAndAHeldWorldSilenceIt) {
+  auto& source = looping_source(tone(1));
+  const float full = steady().both();
+  listener::set_volume(0.5F);
+  EXPECT_NEAR(steady().both() / full, 0.5F, 0.02F);
+  listener::set_paused(true);
+  EXPECT_LT(steady().both(), silence);
+  source.ignore_listener_pause = true;
+  EXPECT_NEAR(steady().both() / full, 0.5F, 0.02F);
+  World::current().set_suspended(true);
+  EXPECT_LT(steady().both(), silence);
+}
+
+TEST_F(HeardAudio, StoppingCutsASoundOffButRunningOutLetsItFinish) {
+  auto& source = make<AudioSource>();
+  source.play(tone(2));
+  listen(0.2F);
+  source.stop();
+  listen(0.05F);
+  EXPECT_LT(listen(0.1F).both(), silence);
+
+  source.play(tone(0.2F));
+  run_for(0.3F);  // the device lags: it has mixed none of it yet
+  EXPECT_FALSE(source.playing());
+  EXPECT_GT(listen(0.15F).both(), 0.1F);
+}
+
+TEST_F(HeardAudio, ALoudSoundTakesTheVoiceOfAFaintOneWhichLaterGetsItBack) {
+  const Sound quiet = std::make_shared<AudioClip>("quiet", Samples{std::vector<std::int16_t>(4410)});
+  looping_source(tone(1)).volume = 0.05F;
+  for (int i = 1; i < SoundDevice::voice_count; ++i) looping_source(quiet).volume = 0.1F;
+  const float faint = steady().both();
+  ASSERT_GT(faint, 5 * silence);
+
+  play_clip_at_point(tone(0.5F), {0, 0, 1});
+  EXPECT_GT(listen(0.4F).both(), 10 * faint);
+  EXPECT_NEAR(steady().both(), faint, faint / 10);
+}
+
+TEST_F(HeardAudio, TheCompressorLowersOnlyWhatIsOverItsThreshold) {
+  AudioMixer mixer;
+  auto& source = looping_source(tone(1));
+  const float full = steady().both();
+  source.output = mixer.master();
+  mixer.set_parameter("CompThreshold", -18);
+  // The tone peaks 12 dB over it, and three quarters of that are taken away.
+  EXPECT_NEAR(20 * std::log10(steady().both() / full), -9, 0.5F);
+
+  source.volume = 0.2F;
+  listen(1.5F);
+  EXPECT_NEAR(steady().both() / full, 0.2F, 0.01F);
+}
+
+TEST_F(HeardAudio, InAReverbZoneASoundRingsOn) {
+  auto& zone = make<ReverbZone>({100, 0, 0});
+  zone.preset = Reverb::cellar;
+  const auto tail = [&] {
+    steady();
+    play_clip_at_point(tone(0.2F), {0, 0, 1});
+    listen(0.35F);
+    return listen(0.2F).both();
+  };
+  EXPECT_LT(tail(), silence);
+  zone.object().set_position({3, 0, 0});
+  EXPECT_GT(tail(), 5 * silence);
+}
+
+}  // namespace
+}  // namespace encerrado
