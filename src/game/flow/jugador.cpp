@@ -9,6 +9,7 @@
 #include "game/effects/parpadeo.h"
 #include "game/flow/days.h"
 #include "game/flow/estado_escena.h"
+#include "game/flow/extra_day_manager.h"
 #include "game/flow/knife_manager.h"
 #include "game/house/need_woman.h"
 #include "game/layers.h"
@@ -31,6 +32,8 @@ namespace encerrado {
 namespace {
 
 constexpr float knife_ending_chance = 0.4F;
+/// The day counter after a death on the last day.
+constexpr int day_of_the_offer = 6;
 
 void call_advert_hook() {
   if (Publicidad::publicidad) Publicidad::publicidad->MostrarIntersticial();
@@ -201,6 +204,10 @@ void Jugador::desactivar_hora() {
 }
 
 void Jugador::run_out_of_days() {
+  if (EstadoEscena::estadoEscena->hora == day_of_the_offer && ExtraDayManager::Instance) {
+    log::info("Жизни кончились в последний день. Предлагаем сделку.");
+    return ExtraDayManager::Instance->OfferExtraDayChoice();
+  }
   log::info("Жизни кончились досрочно. Запускаем плохую концовку.");
   TriggerBadEnding();
 }
