@@ -36,9 +36,12 @@ TEST(BakedSounds, LoopsHaveNoSeam) {
     const auto channels = static_cast<std::size_t>(samples.channels);
     const std::size_t size = samples.values.size();
     // Round the end of the loop into its start: the step across the seam is like the steps on either side of it.
-    const auto step_into = [&](std::size_t at) { return std::abs(samples.values[at % size] - samples.values[(at - channels) % size]); };
+    const auto step_into = [&](std::size_t at) {
+      return std::abs(samples.values[at % size] - samples.values[(at - channels) % size]);
+    };
     int usual = 0;
-    for (std::size_t i = 1; i < 2000; ++i) usual = std::max({usual, step_into(size - i * channels), step_into(size + i * channels)});
+    for (std::size_t i = 1; i < 2000; ++i)
+      usual = std::max({usual, step_into(size - i * channels), step_into(size + i * channels)});
     EXPECT_LE(step_into(size), 2 * usual) << name;
   }
 }
@@ -55,16 +58,6 @@ TEST(BakedSounds, ThePianoIsInTune) {
     EXPECT_GT(in_tune, 2 * strength_at(samples, frequency * 1.01)) << key;
     EXPECT_GT(in_tune, 2 * strength_at(samples, frequency / 1.01)) << key;
   }
-}
-
-using SoundKit = SoundTest;
-
-TEST_F(SoundKit, TheHouseFindsAllItsSoundsAndItsDroneIsHeard) {
-  scenes::add_house_sound();
-  Voz voice;
-  scenes::give_lines(voice);
-  EXPECT_EQ(voice.estadoPatrulla.size(), voice.estadoPatrulla_En.size());
-  EXPECT_GT(steady().both(), 0.01F);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ void ExtraDayManager::OfferExtraDayChoice() {
   enemies = find_all<NavAgent>();
   set_stopped(enemies, true);
   show_only(extraDayPanel);
-  checking_ = start(CheckInternet([this](bool connected) { connected ? request_advert() : show_only(noInternetPanel); }));
+  checking_ =
+      start(CheckInternet([this](bool connected) { connected ? request_advert() : show_only(noInternetPanel); }));
 }
 
 Sequence ExtraDayManager::CheckInternet(std::function<void(bool)> callback) {

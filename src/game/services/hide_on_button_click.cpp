@@ -24,7 +24,8 @@ void HideOnButtonClick::HideObject() {
   if (std::exchange(adTriggered, true)) return;
   // A delayed call, because this component may be on the panel that it has just hidden.
   after(1, [] {
-    if (const Ref<InterstitialAdManager> adverts = InterstitialAdManager::Instance()) adverts->RequestAndShowInterstitial();
+    if (const Ref<InterstitialAdManager> adverts = InterstitialAdManager::Instance())
+      adverts->RequestAndShowInterstitial();
   });
 }
 

@@ -27,7 +27,8 @@ struct Animation : WorldTest {
 TEST(Curves, EveryEaseMeetsItsKeysAndFlowDoesNotStopAtThem) {
   for (const Ease ease : {Ease::smooth, Ease::linear, Ease::in, Ease::out, Ease::overshoot, Ease::bounce, Ease::flow}) {
     const Curve<float> curve{{1, 2}, {2, 4, ease}, {4, 10, ease}};
-    for (const auto& [time, value] : {std::pair{0.0F, 2}, {1.001F, 2}, {1.999F, 4}, {2.001F, 4}, {3.999F, 10}, {9, 10}}) {
+    for (const auto& [time, value] :
+         {std::pair{0.0F, 2}, {1.001F, 2}, {1.999F, 4}, {2.001F, 4}, {3.999F, 10}, {9, 10}}) {
       EXPECT_NEAR(curve(time), value, 0.03F) << static_cast<int>(ease) << " at " << time;
     }
   }
@@ -38,7 +39,8 @@ TEST(Curves, EveryEaseMeetsItsKeysAndFlowDoesNotStopAtThem) {
 TEST_F(Animation, ADoorSwingsFromItsRestPoseAndThenIsLeftAlone) {
   part.set_local_euler({0, 30, 0});
   const auto open = AnimationClip{"Abrir"}.turn("Part", {{0, {}}, {1, {0, 90, 0}}});
-  auto& animator = root.add<Animator>(AnimatorController{open}.transition(any_state, "Abrir", {when::equals("Estado", 1)}));
+  auto& animator =
+      root.add<Animator>(AnimatorController{open}.transition(any_state, "Abrir", {when::equals("Estado", 1)}));
   const std::uint32_t untouched = part.pose_version();
   run_for(1);
   EXPECT_EQ(part.pose_version(), untouched);
@@ -113,7 +115,8 @@ TEST_F(Animation, EventsComeOnceARoundAndReachDisabledComponents) {
 
 TEST_F(Animation, LeavingAStateTakesItsSwitchesAndValuesBack) {
   float jaw = 0;
-  const auto bite = AnimationClip{"Bite"}.show("Part", 0.5F).drive("", {{0, 0}, {1, 100}}, [&](Object&, float v) { jaw = v; });
+  const auto bite =
+      AnimationClip{"Bite"}.show("Part", 0.5F).drive("", {{0, 0}, {1, 100}}, [&](Object&, float v) { jaw = v; });
   auto& animator = root.add<Animator>(AnimatorController{bite});
   animator.play("Bite");
   run_for(0.4F);

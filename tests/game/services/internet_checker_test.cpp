@@ -13,7 +13,10 @@ namespace {
 struct Connection : ServiceTest {
   Connection() {
     server.Get("/probe", [this](const auto&, auto& answer) { answer.status = online ? 200 : 503; });
-    server.Get("/spare", [this](const auto&, auto& answer) { ++spare_probes; answer.status = 503; });
+    server.Get("/spare", [this](const auto&, auto& answer) {
+      ++spare_probes;
+      answer.status = 503;
+    });
     canvas.object().set_parent(checker.object());
     checker.noInternetPanel = notice;
     checker.statusReportText = panel().add<Text>();

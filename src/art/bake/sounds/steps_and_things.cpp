@@ -10,7 +10,11 @@ namespace {
 /// Heel, then toe.
 Wave footfall(double weight, const Maker& contact) {
   const double roll = about(0.075, 0.25);
-  return contact().add(contact(), roll, 0.4).add(thud(85, 0.13), 0, weight).add(burst(1900, 0.04), 0, 0.12).add(cloth(0.2), 0, 0.03);
+  return contact()
+      .add(contact(), roll, 0.4)
+      .add(thud(85, 0.13), 0, weight)
+      .add(burst(1900, 0.04), 0, 0.12)
+      .add(cloth(0.2), 0, 0.03);
 }
 
 /// Some boards give under a foot, and some do not.
@@ -48,7 +52,9 @@ void add_heavy_steps(Shelf& shelf) {
   const auto steps = [&](const std::string& surface, const Maker& ground) {
     shelf.takes("heavy_step_" + surface, 4, [ground] {
       Wave chain = debris(0.16, 3, [] { return metal(about(2300, 0.3), 0.1); });
-      return ground().add(thud(58, 0.32), 0, 0.6).add(burst(1400, 0.06), 0, 0.3)
+      return ground()
+          .add(thud(58, 0.32), 0, 0.6)
+          .add(burst(1400, 0.06), 0, 0.3)
           .add(scrape(0.26, 750), 0.11, 0.1)
           .add(chain, 0.04, 0.05)
           .in(rooms::house);
