@@ -6,14 +6,40 @@
 #include <AL/alext.h>
 #include <AL/efx-presets.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+
+#include "engine/core/log.h"
 
 namespace encerrado {
 namespace {
 
-/// Within about this distance a sound surrounds the head, and does not leap from ear to ear.
-constexpr float source_radius = 0.4F;
+/// A sound is a ball and not a point. So the far ear gets a little of it, and close by it does not leap between the
+/// two.
+float radius_at(Vec3 place) {
+  return std::max(0.4F, 0.8F * length(place));
+}
+
+/// Without a device, the sound libraries write a page of complaints to standard error. The game says it in one line.
+class HushedErrors {
+public:
+  HushedErrors() {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (!log::verbose) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~HushedErrors() {
+    dup2(original_, STDERR_FILENO);
+    close(original_);
+  }
+  HushedErrors(const HushedErrors&) = delete;
+  HushedErrors& operator=(const HushedErrors&) = delete;
+
+private:
+  int original_ = dup(STDERR_FILENO);
+};
 
 EFXEAXREVERBPROPERTIES properties_of(Reverb preset) {
   switch (preset) {
@@ -56,6 +82,7 @@ struct SoundDevice::Handles {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::open() {
+  const HushedErrors hushed;
   return with_context(alcOpenDevice(nullptr), nullptr);
 }
 
@@ -132,7 +159,7 @@ void SoundDevice::start(Voice voice, Buffer buffer, float offset, const Tone& to
 void SoundDevice::shape(Voice voice, const Tone& tone) {
   const Vec3 place = tone.place.value_or(Vec3{0});
   alSource3f(voice, AL_POSITION, place.x, place.y, -place.z);
-  alSourcef(voice, AL_SOURCE_RADIUS, tone.place ? source_radius : 0);
+  alSourcef(voice, AL_SOURCE_RADIUS, tone.place ? radius_at(place) : 0);
   alSourcef(voice, AL_GAIN, tone.gain);
   alSourcef(voice, AL_PITCH, tone.pitch);
   alSourcei(voice, AL_LOOPING, tone.loops ? AL_TRUE : AL_FALSE);

@@ -6,7 +6,7 @@ namespace encerrado {
 namespace {
 
 /// Decoding this much takes a few milliseconds, which a frame can bear.
-constexpr float longest_decoded_at_once = 4;
+constexpr float longest_decoded_at_once = 1.5F;
 constexpr int peaks_per_second = 50;
 constexpr std::size_t peaks_ahead = 3;
 

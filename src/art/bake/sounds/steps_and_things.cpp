@@ -54,7 +54,8 @@ void add_heavy_steps(Shelf& shelf) {
       Wave chain = debris(0.16, 3, [] { return metal(about(2300, 0.3), 0.1); });
       return ground()
           .add(thud(58, 0.32), 0, 0.6)
-          .add(burst(1400, 0.06), 0, 0.3)
+          .drive(2)
+          .add(burst(1100, 0.09), 0, 0.4)
           .add(scrape(0.26, 750), 0.11, 0.1)
           .add(chain, 0.04, 0.05)
           .in(rooms::house);
