@@ -11,9 +11,13 @@ constexpr float least_heard = 0.01F;
 }  // namespace
 
 void HorrorEffect::on_start() {
-  if (!vista || vista->active()) return;
+  if (vista && !vista->active()) switch_off();
+}
+
+void HorrorEffect::switch_off() {
   intensity = 0;
   if (effectMaterial) effectMaterial->set("_Intensity", 0.0F);
+  if (audioSource && std::exchange(isAudioPlaying, false)) audioSource->stop();
 }
 
 void HorrorEffect::on_frame() {

@@ -22,6 +22,8 @@ public:
   float maxPitch = 1.5F;
 
   void ManageAudioState();
+  /// Clears the picture and stops the heartbeat at once.
+  void switch_off();
 
   void on_start() override;
   void on_frame() override;

@@ -8,6 +8,7 @@
 #include "game/player/fp_controller.h"
 #include "game/player/objetos_en_mano.h"
 #include "game/player/vista.h"
+#include "game/player/weapons/body_handling.h"
 
 namespace encerrado {
 
@@ -41,6 +42,10 @@ void Controlador::agarrar_objeto() {
 }
 
 void Controlador::soltar_objeto() {
+  if (const Ref part = Cartera::cartera->hueso_en_mano) {
+    const Ray aim = camara->aim();
+    part->get<DispararRigidbody>()->disparar(aim.origin, aim.direction, 1, part->position());
+  }
   if (const Ref held = Cartera::cartera->obtener_contenido()) held->accion_secundaria(true);
 }
 

@@ -105,8 +105,7 @@ public:
 
   /// The chase that starts now goes without its line: he has just spoken.
   void IniciarPersecucionDesdeGap() { persecucionDesdeGap = true; }
-  /// Forgets how the chase began.
-  void end_chase();
+  void end_chase() { persecucionDesdeGap = false; }
 
   void on_create() override;
   void on_enable() override;

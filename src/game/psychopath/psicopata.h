@@ -161,6 +161,7 @@ public:
   void on_trigger_enter(Collider& other) override { abrir_puerta(other); }
 
 private:
+  bool deaf() const { return inmovil || atacando; }
   void run_to(Vec3 point);
   void abrir_puerta(Collider& door);
   void suspender_destino();
@@ -172,7 +173,6 @@ private:
 
   void strike();
   void interrupt_ride_and_voice();
-  void face_player(bool facing);
   Sequence resetear_desmayo();
   void stand_up_at(Vec3 point);
   Vec3 obtener_punto_mas_lejano() const;

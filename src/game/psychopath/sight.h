@@ -15,6 +15,8 @@ public:
   /// The wide and the narrow scale of the sight's object.
   float escala_x_inicial = 1.35F;
   float escala_x_final = 0.6F;
+  /// The player is in the sight's trigger: in front of him, or anywhere near once in view.
+  bool speredi = false;
   /// The player is in view, and is followed until he is lost.
   bool en_zona = false;
   /// Blind: no chase and no kill.

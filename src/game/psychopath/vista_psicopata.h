@@ -44,14 +44,10 @@ public:
 
   /// He has caught sight of the player since this was last cleared.
   bool see = false;
-  /// The player is in front of him.
-  bool speredi = false;
   /// A hidden player is to be discovered in this frame.
   bool startChase = false;
 
   Ref<encerrado::Jugador> Jugador() const { return jugador; }
-  /// From a discovery until the chase that follows it.
-  bool about_to_chase() const { return startChase || timerForChase > 0; }
 
   void perseguir() override;
   void TurnTowardsPlayer();

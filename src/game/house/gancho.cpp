@@ -1,0 +1,21 @@
+#include "game/house/gancho.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+
+namespace encerrado {
+
+void Gancho::destruir() {
+  if (std::exchange(esta_roto, true)) return;
+  get<Body>()->let_fall();
+  get<BoxCollider>()->set_trigger(false);
+  after(3, [this] { object().set_active(false); });
+  set_active({Box, key_fake}, false);
+  set_active(key, true);
+  if (const Ref<Body> keyBody = key ? key->get<Body>() : nullptr) {
+    keyBody->let_fall();
+    keyBody->add_impulse(axis::down * 0.0005F);
+  }
+}
+
+}  // namespace encerrado
