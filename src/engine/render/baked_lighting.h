@@ -26,11 +26,11 @@ public:
 
   const std::string& name() const { return name_; }
 
-  float texels_per_metre = 7;
+  float texels_per_metre = 10;
   /// What falls from the open sky.
   Color sky = Color::hex(0x2A3550);
   /// The least light in the open middle of a room, so that an unlit one can still be made out. Corners get less.
-  Color fill = Color::hex(0x343844);
+  Color fill = Color::hex(0x30384A);
 
   /// For the renderer; loaded when first asked for.
   const detail::LitSet& set();

@@ -7,7 +7,7 @@ namespace encerrado::art {
 namespace {
 
 /// What is nearer than this darkens a corner.
-constexpr float corner_reach = 0.9F;
+constexpr float corner_reach = 0.8F;
 /// The hot spot beside a bulb bounces no more than this, or the few rays that find it would leave blotches.
 constexpr float brightest_bounce = 0.9F;
 /// Moving things get more fill than walls do, so that what can be taken can be made out.
@@ -81,7 +81,7 @@ Transport::Arrival Transport::arrival(const Source& source, Vec3 point, Vec3 nor
 Transport::Gathered Transport::look(const Ray& ray) const {
   const std::optional<Tracer::Hit> hit = tracer_.trace(ray);
   if (!hit) return {scene_.sky * (ray.direction.y > 0 ? 1 : 0.2F), 1};
-  const float openness = std::sqrt(clamp01(hit->distance / corner_reach));
+  const float openness = clamp01(hit->distance / corner_reach);
   if (hit->from_inside) return {Vec3{0}, openness};
   const Vec3 light = layout_.value_at(carried_, *hit);
   const float excess = std::max({light.r, light.g, light.b, brightest_bounce}) / brightest_bounce;

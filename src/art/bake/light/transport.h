@@ -15,7 +15,7 @@ struct Effort {
   int probe_rays;
 
   static Effort full() { return {1, 14, {8, 32}, 64}; }
-  static Effort draft() { return {0.5F, 5, {10}, 16}; }
+  static Effort draft() { return {0.4F, 5, {10}, 16}; }
 };
 
 /// Follows the light from the sources and the sky to every sample, and on to the probes.
