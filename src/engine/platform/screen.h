@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/core/system.h"
 
@@ -8,6 +10,9 @@ namespace encerrado {
 struct PixelSize {
   int width = 0;
   int height = 0;
+
+  /// From "1280x720". Anything else, or a size that no screen has, is a `FatalError`.
+  static PixelSize parse(const std::string& text);
 
   Vec2 vec() const { return {width, height}; }
   float aspect() const { return static_cast<float>(width) / static_cast<float>(height); }

@@ -19,36 +19,36 @@ constexpr float door_volume = 0.5F;
 
 }  // namespace
 
-void Door::on_create() {
+void DoorLeaf::on_create() {
   Elemento::on_create();
   psicopata = find<Psicopata>();
   box_collider = get<BoxCollider>();
 }
 
-void Door::start_open(bool open) {
+void DoorLeaf::start_open(bool open) {
   asignar_accion(Accion::Agarrar);
   esta_abierta = open;
   box_collider->set_trigger(open);
 }
 
-void Door::set_open(bool open) {
+void DoorLeaf::set_open(bool open) {
   esta_abierta = open;
   if (open) box_collider->set_trigger(true);
 }
 
-void Door::rouse_psychopath() const {
+void DoorLeaf::rouse_psychopath() const {
   if (iniciarPsicopata && psicopata) psicopata->despertar();
 }
 
-void Door::desactivar_trigger() {
+void DoorLeaf::desactivar_trigger() {
   if (!colisionando_con_jugador) box_collider->set_trigger(false);
 }
 
-void Door::on_trigger_stay(Collider& other) {
+void DoorLeaf::on_trigger_stay(Collider& other) {
   if (other.has_tag(tag::Jugador)) colisionando_con_jugador = true;
 }
 
-void Door::on_trigger_exit(Collider& other) {
+void DoorLeaf::on_trigger_exit(Collider& other) {
   if (!other.has_tag(tag::Jugador)) return;
   colisionando_con_jugador = false;
   if (!esta_abierta) box_collider->set_trigger(false);
@@ -98,7 +98,7 @@ void LockedDoors::accion_general() {
 }
 
 void PuertaControl::on_create() {
-  Door::on_create();
+  DoorLeaf::on_create();
   animacion = object().get_in_parents<ClipPlayer>();
   if (!animacion) log::warning("Animation component not found on the parent object.");
   if (!box_collider) log::warning("BoxCollider component not found on the object.");

@@ -12,7 +12,7 @@ class Psicopata;
 
 /// A leaf that swings. While it is open its box is a trigger, so that it blocks nobody; shut, the box turns solid
 /// once the player is out of it.
-class Door : public Elemento {
+class DoorLeaf : public Elemento {
 public:
   bool esta_abierta = false;
   /// Opening it wakes the sleeping psychopath.
@@ -38,7 +38,7 @@ private:
 };
 
 /// A door that the int "Estado" of an animator, on it or above it, swings. On its own it is silent.
-class AnimatedDoor : public Door {
+class AnimatedDoor : public DoorLeaf {
 public:
   enum class Estado { Abierta, Cerrada };
 
@@ -75,14 +75,14 @@ public:
 };
 
 /// Only rattles.
-class LockedDoors : public Door, public MessageSource {
+class LockedDoors : public DoorLeaf, public MessageSource {
 public:
   void accion_general() override;
   void on_start() override { start_open(true); }
 };
 
 /// A door that plays named clips, and that can be blocked or locked.
-class PuertaControl : public Door {
+class PuertaControl : public DoorLeaf {
 public:
   enum class Estado { Abierta, Cerrada, Bloqueada };
 

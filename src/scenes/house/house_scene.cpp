@@ -1,0 +1,52 @@
+#include "scenes/house/house_scene.h"
+
+#include "engine/animation/timeline.h"
+#include "game/collision_rules.h"
+#include "game/flow/days.h"
+#include "game/flow/jugador.h"
+#include "game/flow/knife_manager.h"
+#include "game/house/doors.h"
+#include "scenes/audio/sound_kit.h"
+#include "scenes/looks.h"
+#include "scenes/managers.h"
+
+namespace encerrado::scenes {
+namespace {
+
+/// The days, and the first morning.
+void add_days(HouseScene& scene) {
+  const PlayerRig& player = scene.player;
+  scene.setup = player.body->add<EstadoEscena>();
+  scene.setup->camera_p = player.camera;
+  player.jugador->estadoEscena2 = scene.setup;
+
+  Object& days = Object::create("Days");
+  days.add<DayManager>();
+  scene.rage = days.add<KnifeManager>();
+  auto& doors = days.add<DoorManager>();
+  for (const Door& door : scene.house.doors) {
+    if (const Ref puerta = door.leaf->get<Puerta>()) doors.puertas.push_back(puerta);
+  }
+
+  days.add<TimelineDirector>(Timeline{}
+                                 .play_state(0, player.neck->get<Animator>(), "Despertar")
+                                 .sound(0.6F, load_sound("day_bell"), 0.5F)
+                                 .sound(2, load_sound("wake_gasp"), 0.5F)
+                                 .show(scene.hud.parts->hora, 0.4F, 4.4F))
+      .play_on_enable = true;
+}
+
+}  // namespace
+
+void build_house_scene() {
+  add_managers();
+  set_collision_rules();
+  set_night_air();
+  add_house_sound();
+
+  HouseScene scene{.house = build_house(), .hud = build_hud()};
+  scene.player = build_player(scene.hud, {scene.house.room("Bedroom").floor_point(), from_euler({0, -20, 0})});
+  add_days(scene);
+}
+
+}  // namespace encerrado::scenes

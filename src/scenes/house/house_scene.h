@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/flow/estado_escena.h"
+#include "scenes/house/house.h"
+#include "scenes/player/player_rig.h"
+
+namespace encerrado {
+class KnifeManager;
+class Psicopata;
+}  // namespace encerrado
+
+namespace encerrado::scenes {
+
+/// "EscenaJuego" while it is being built: what each part of it needs in order to wire itself to the rest.
+struct HouseScene {
+  House house;
+  Hud hud;
+  PlayerRig player;
+  /// Shows and hides things by difficulty.
+  Ref<EstadoEscena> setup;
+  Ref<KnifeManager> rage;
+  Ref<Psicopata> psicopata;
+};
+
+void build_house_scene();
+
+}  // namespace encerrado::scenes

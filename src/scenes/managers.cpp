@@ -1,0 +1,28 @@
+#include "scenes/managers.h"
+
+#include "game/flow/estado_juego.h"
+#include "game/services/achievement_tracker.h"
+#include "game/services/google_integration.h"
+#include "game/services/interstitial_ad_manager.h"
+#include "game/text/manager_idioma.h"
+#include "game/text/translated_text.h"
+
+namespace encerrado::scenes {
+namespace {
+
+template <class... Managers>
+void add_missing() {
+  ((find<Managers>() ? void() : void(Object::create(class_name(typeid(Managers))).add<Managers>())), ...);
+}
+
+}  // namespace
+
+void add_managers() {
+  add_missing<ManagerIdioma, IndiceManager, EstadoJuego, GoogleIntegration, AchievementTracker, Publicidad>();
+}
+
+EstadoJuego& run_settings() {
+  return *find<EstadoJuego>();
+}
+
+}  // namespace encerrado::scenes
