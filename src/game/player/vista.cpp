@@ -15,10 +15,12 @@ LayerMask Vista::aimable() {
   return {layer::Elemento, layer::ElementoConColision, layer::Hueso};
 }
 
+LayerMask Vista::opaque() {
+  return {layer::Estatico, layer::PisoAgente, layer::PisoAgenteFantasma, layer::Techo};
+}
+
 void Vista::on_frame() {
-  // Walls and floors are in the mask too, so that nothing can be taken through them.
-  const LayerMask solid{layer::Estatico, layer::PisoAgente, layer::Techo};
-  const auto hit = physics::raycast({position(), object().forward()}, distancia_minima, aimable() | solid);
+  const auto hit = physics::raycast({position(), object().forward()}, distancia_minima, aimable() | opaque());
   const bool aimed = hit && aimable().contains(hit->object().layer());
   elemento_en_vista = aimed ? hit->collider->owner().get<Elemento>() : Ref<Elemento>{};
 

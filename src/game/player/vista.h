@@ -17,8 +17,9 @@ public:
   int obtener_elemento() const;
   bool algun_objeto_en_vista() const { return static_cast<bool>(elemento_en_vista); }
 
-  /// The layers that the ray meets.
+  /// The layers of what the ray looks for, and of the walls and floors through which nothing can be taken.
   static LayerMask aimable();
+  static LayerMask opaque();
 
   void on_create() override { vista = this; }
   void on_frame() override;

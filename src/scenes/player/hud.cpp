@@ -73,7 +73,7 @@ void add_aim(Hud& hud) {
 
 void add_buttons(Hud& hud) {
   Object& root = hud.canvas->object();
-  const Layout inset = Layout::fill(Vec2{input::touch_mode() ? 16 : 8});
+  const Layout inset = Layout::fill(Vec2{input::touch_mode() ? 16.0F : 8.0F});
 
   Object& crouch = add_socket(root, "Crouch", {-40, 30}, 104, {-36, 36}, "C");
   hud.parts->agacharse = crouch;

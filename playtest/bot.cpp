@@ -1,0 +1,178 @@
+#include "bot.h"
+
+#include "game/flow/jugador.h"
+#include "game/house/doors.h"
+#include "game/player/camara.h"
+#include "game/player/controlador.h"
+#include "game/player/fp_controller.h"
+#include "game/player/vista.h"
+
+namespace encerrado::playtest {
+namespace {
+
+constexpr float at_waypoint = 0.16F;
+constexpr float fastest_turn = 14;  ///< degrees a frame
+constexpr float stall_seconds = 1.5F;
+constexpr int tries = 5;
+
+FP_Controller& legs() {
+  return *find<FP_Controller>();
+}
+
+float distance_across(Vec3 a, Vec3 b) {
+  return length(horizontal(b - a));
+}
+
+}  // namespace
+
+void Bot::start_run() {
+  session.load("EscenaJuego");
+  wait_for_control();
+}
+
+bool Bot::has_control() {
+  const Ref walker = find<FP_Controller>();
+  return walker && walker->live() && walker->canControl && clock::scale() > 0 && !World::current().suspended() &&
+         Controlador::controlador && Controlador::controlador->live();
+}
+
+void Bot::wait_for_control(float limit) {
+  controls.rest();
+  session.expect("to have control", has_control, limit);
+}
+
+Vec3 Bot::feet() {
+  const Bounds body = legs().controller->bounds();
+  return {body.centre().x, body.min.y, body.centre().z};
+}
+
+Vec3 Bot::eye() {
+  return find<Camara>()->position();
+}
+
+void Bot::live_a_frame() {
+  session.frame();
+  const Ref player = find<Jugador>();
+  if (!player || !player->muerto) return;
+  controls.rest();
+  throw Died{};
+}
+
+void Bot::set_crouched(bool crouched) {
+  if (legs().crouch == crouched || !legs().CanStand()) return;
+  controls.walk(Vec2{0});
+  controls.toggle_crouch();
+  session.wait(0.3F);
+}
+
+float Bot::glance_towards(Vec3 point) {
+  const Vec3 wanted = to_euler(look_rotation(point - eye()));
+  const Vec3 now = find<Camara>()->object().euler();
+  const Vec2 left{angle_difference(now.y, wanted.y), -angle_difference(now.x, wanted.x)};
+  controls.turn(glm::clamp(left * 0.45F, -fastest_turn, fastest_turn));
+  return length(left);
+}
+
+void Bot::look_at(Vec3 point) {
+  controls.walk(Vec2{0});
+  for (int frames = 0, steady = 0; frames < 90 && steady < 3; ++frames) {
+    steady = glance_towards(point) < 0.4F ? steady + 1 : 0;
+    live_a_frame();
+  }
+}
+
+void Bot::steer(Vec3 waypoint) {
+  const Vec3 way = normalized(horizontal(waypoint - feet()));
+  const float left = glance_towards(eye() + way * 5.0F + axis::down * 0.6F);
+  const Vec3 local = inverse(legs().object().rotation()) * way;
+  controls.walk(left < 50 ? Vec2{local.x, local.z} : Vec2{0});
+  live_a_frame();
+}
+
+void Bot::step_to(Vec3 goal, float limit) {
+  for (const float deadline = clock::real_now() + limit; clock::real_now() < deadline && has_control();) {
+    if (distance_across(feet(), goal) <= at_waypoint) break;
+    steer(goal);
+  }
+  controls.walk(Vec2{0});
+}
+
+void Bot::clear_the_way(Vec3 waypoint) {
+  set_crouched(Scout::is_low_between(feet(), waypoint));
+  const Ref door = Scout::shut_door_between(feet(), waypoint);
+  if (!door) return;
+  look_at(Scout::middle_of(door->object()));
+  if (!aims_at(door->object()) || door->esta_abierta) return;
+  controls.use();
+  session.wait(0.2F);
+}
+
+bool Bot::follow(const NavPath& path, const std::function<bool()>& arrived) {
+  for (const Vec3 waypoint : path.corners) {
+    float nearest = INFINITY;
+    for (float progress_at = clock::real_now(); distance_across(feet(), waypoint) > at_waypoint;) {
+      if (arrived && arrived()) return true;
+      if (!has_control()) {
+        wait_for_control();
+        return false;
+      }
+      if (const float left = distance_across(feet(), waypoint); left < nearest - 0.05F) {
+        nearest = left;
+        progress_at = clock::real_now();
+      }
+      if (clock::real_now() - progress_at > stall_seconds) return false;
+      clear_the_way(waypoint);
+      steer(waypoint);
+    }
+  }
+  return std::abs(feet().y - path.corners.back().y) < 1;
+}
+
+void Bot::walk_to(Vec3 goal, const std::function<bool()>& arrived) {
+  Random sidestep;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    const NavPath path = scout_.path(feet(), goal);
+    if (path.complete && follow(path, arrived)) return controls.walk(Vec2{0});
+    step_to(feet() + normalized(horizontal(sidestep.inside_sphere())) * 0.7F, 0.6F);
+  }
+  throw Stuck{fmt::format("to walk to {}", goal)};
+}
+
+bool Bot::aims_at(const Object& target) const {
+  const Ref aimed = Vista::vista->elemento_en_vista;
+  return aimed && &aimed->object() == &target;
+}
+
+void Bot::approach(const Object& target) {
+  const Ref<const Object> wanted = target;
+  const std::string name = target.path();
+  for (int attempt = 0; attempt < tries && wanted; ++attempt) {
+    const std::optional<Scout::Stance> stance = scout_.stance_for(target, feet(), attempt);
+    if (!stance) throw Stuck{fmt::format("a way to {} at {}", name, target.position())};
+    walk_to(stance->feet);
+    set_crouched(stance->crouched);
+    session.wait(0.15F);
+    look_at(stance->aim);
+    if (wanted && aims_at(target)) return;
+  }
+  throw Stuck{fmt::format("to aim at {}", name)};
+}
+
+void Bot::use(const Object& target) {
+  approach(target);
+  session.expect(fmt::format("{} to be usable", target.path()), [] { return Vista::vista->obtener_elemento() >= 0; }, 3);
+  controls.use();
+}
+
+void Bot::take(const Objeto& item) {
+  if (Cartera::cartera->objeto_en_mano == &item) return;
+  use(item.object());
+  if (Cartera::cartera->objeto_en_mano != &item) throw Stuck{fmt::format("to take {}", item.object().name())};
+}
+
+void Bot::drop() {
+  controls.drop();
+  if (Cartera::cartera->contiene_algo()) throw Stuck{"to drop what is held"};
+}
+
+}  // namespace encerrado::playtest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "controls.h"
+#include "game/player/cartera.h"
+#include "scout.h"
+
+namespace encerrado::playtest {
+
+/// The player died on the way.
+class Died : public Stuck {
+public:
+  Died() : Stuck{"to stay alive"} {}
+};
+
+/// Plays the house as a person would. It reads the scene to decide, and acts through its `Controls` alone.
+/// Each action lets the game run until it is done, and throws `Stuck` if it cannot be.
+class Bot {
+public:
+  explicit Bot(Session& session) : session{session}, controls{session} {}
+
+  Session& session;
+  Controls controls;
+
+  /// From launch until the player stands in the house and can move.
+  void start_run();
+  void wait_for_control(float limit = 60);
+  static bool has_control();
+  static Vec3 feet();
+  static Vec3 eye();
+
+  /// Opens the doors and crouches under the ceilings on the way. It stops early once `arrived` holds.
+  void walk_to(Vec3 goal, const std::function<bool()>& arrived = {});
+  /// In a straight line, whatever is in the way.
+  void step_to(Vec3 goal, float limit = 4);
+  bool can_walk_to(Vec3 goal) { return scout_.path(feet(), goal).complete; }
+  void set_crouched(bool crouched);
+
+  void look_at(Vec3 point);
+  /// One frame's turn towards the point; returns the degrees that are left.
+  float glance_towards(Vec3 point);
+
+  bool can_reach(const Object& target) { return scout_.stance_for(target, feet()).has_value(); }
+  /// Goes to where the target can be reached, and aims at it.
+  void approach(const Object& target);
+  void use(const Object& target);
+  void take(const Objeto& item);
+  void drop();
+
+private:
+  bool follow(const NavPath& path, const std::function<bool()>& arrived);
+  void steer(Vec3 waypoint);
+  void clear_the_way(Vec3 waypoint);
+  bool aims_at(const Object& target) const;
+  void live_a_frame();
+
+  Scout scout_;
+};
+
+}  // namespace encerrado::playtest
