@@ -1,5 +1,6 @@
 #include "bot.h"
 
+#include "engine/physics/character_controller.h"
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
 #include "game/player/camara.h"
@@ -108,7 +109,7 @@ void Bot::clear_the_way(Vec3 waypoint) {
 }
 
 bool Bot::follow(const NavPath& path, const std::function<bool()>& arrived) {
-  for (const Vec3 waypoint : path.corners) {
+  for (const Vec3& waypoint : path.corners) {
     float nearest = INFINITY;
     for (float progress_at = clock::real_now(); distance_across(feet(), waypoint) > at_waypoint;) {
       if (arrived && arrived()) return true;

@@ -15,7 +15,8 @@ std::string state_hash() {
   const auto mix = [&](std::uint32_t bits) { hash = Random{hash ^ bits}.bits(); };
   for (const Ref<Object>& object : all_objects()) {
     mix(object->active() ? 1 : 0);
-    for (const std::uint32_t bits : std::bit_cast<std::array<std::uint32_t, 7>>(object->pose())) mix(bits);
+    const auto [at, turn] = object->pose();
+    for (const float number : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w}) mix(std::bit_cast<std::uint32_t>(number));
   }
   return fmt::format("{:016x}", hash);
 }

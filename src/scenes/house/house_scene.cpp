@@ -45,7 +45,7 @@ void build_house_scene() {
   add_house_sound();
 
   HouseScene scene{.house = build_house(), .hud = build_hud()};
-  scene.player = build_player(scene.hud, {scene.house.room("Bedroom").floor_point(), from_euler({0, -20, 0})});
+  scene.player = build_player(scene.hud, scene.house.place("wake"));
   add_days(scene);
 }
 

@@ -118,7 +118,7 @@ Painting wound() {
 
 Painting dried_blood() {
   Painting painting = blank({256, 256}, Color::hex(0x6A0806));
-  for (const Vec3 spot : {Vec3{30, 24, 30}, Vec3{110, 30, 13}, Vec3{36, 120, 11}, Vec3{150, 70, 5}}) {
+  for (const Vec3& spot : {Vec3{30, 24, 30}, Vec3{110, 30, 13}, Vec3{36, 120, 11}, Vec3{150, 70, 5}}) {
     splash(painting, Vec2{spot}, spot.z);
   }
   return painting;
