@@ -161,7 +161,8 @@ void Bot::approach(const Object& target) {
 
 void Bot::use(const Object& target) {
   approach(target);
-  session.expect(fmt::format("{} to be usable", target.path()), [] { return Vista::vista->obtener_elemento() >= 0; }, 3);
+  session.expect(
+      fmt::format("{} to be usable", target.path()), [] { return Vista::vista->obtener_elemento() >= 0; }, 3);
   controls.use();
 }
 

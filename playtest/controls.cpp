@@ -117,8 +117,9 @@ std::optional<Vec2> Controls::reachable(std::string_view widget) {
 }
 
 void Controls::click(std::string_view widget, float patience) {
-  session_.expect(fmt::format("to press \"{}\"", widget), [&] { return reachable(widget) && !input::pointer_captured(); },
-                  patience);
+  session_.expect(
+      fmt::format("to press \"{}\"", widget), [&] { return reachable(widget) && !input::pointer_captured(); },
+      patience);
   click_at(*reachable(widget));
 }
 

@@ -37,7 +37,8 @@ void add_play_options(CLI::App& command, Options& options) {
   command.add_option("--seed", options.seed);
   command.add_option("--data-dir", options.data_folder);
   command.add_option("--shots", options.shots, "Save pictures in this folder");
-  command.add_option_function<std::string>("--size", [&](const std::string& size) { options.size = PixelSize::parse(size); });
+  command.add_option_function<std::string>("--size",
+                                           [&](const std::string& size) { options.size = PixelSize::parse(size); });
 }
 
 void describe(CLI::App& program, Request& request) {
@@ -55,8 +56,8 @@ void describe(CLI::App& program, Request& request) {
   monkey.add_option("--scene", request.scene);
   add_play_options(monkey, options);
 
-  CLI::App& tour = add_command(program, request, "tour", "A picture of everything",
-                               [&] { return run_tour(request.legs, options); });
+  CLI::App& tour =
+      add_command(program, request, "tour", "A picture of everything", [&] { return run_tour(request.legs, options); });
   tour.add_option("--only", request.legs, "These legs alone")->check(CLI::IsMember{TourLeg::names()});
   add_play_options(tour, options);
   tour.get_option("--shots")->required();

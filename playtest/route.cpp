@@ -16,7 +16,8 @@ std::string state_hash() {
   for (const Ref<Object>& object : all_objects()) {
     mix(object->active() ? 1 : 0);
     const auto [at, turn] = object->pose();
-    for (const float number : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w}) mix(std::bit_cast<std::uint32_t>(number));
+    for (const float number : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w})
+      mix(std::bit_cast<std::uint32_t>(number));
   }
   return fmt::format("{:016x}", hash);
 }

@@ -63,7 +63,8 @@ std::optional<Scout::Stance> Scout::stance_for(const Object& target, Vec3 from, 
       const bool standing = !is_low(*feet) && sees(*feet + axis::up * standing_eye, target, aim);
       if (!standing && !sees(*feet + axis::up * crouching_eye, target, aim)) continue;
       const NavPath way = path(from, *feet);
-      if (way.complete) found.emplace_back(way.length() + radius + (standing ? 0.0F : 3.0F), Stance{*feet, !standing, aim});
+      if (way.complete)
+        found.emplace_back(way.length() + radius + (standing ? 0.0F : 3.0F), Stance{*feet, !standing, aim});
     }
   }
   if (found.empty()) return {};

@@ -21,7 +21,8 @@ std::string whereabouts() {
 }  // namespace
 
 Stuck::Stuck(std::string_view wanted)
-    : std::runtime_error{fmt::format("stuck at {} after {:.1f} s; wanted {}", whereabouts(), clock::real_now(), wanted)} {}
+    : std::runtime_error{
+          fmt::format("stuck at {} after {:.1f} s; wanted {}", whereabouts(), clock::real_now(), wanted)} {}
 
 Session::Session(Options options) : options_{std::move(options)}, world_{{.seed = options_.seed}} {
   install<DataFolder>(options_.data_folder.empty() ? scratch_.path() : options_.data_folder);

@@ -40,7 +40,8 @@ void describe(CLI::App& options, Launch& launch) {
   options.add_option("--config", launch.configuration, "Lay this file over the shipped configuration");
   options.add_flag("--log", log::verbose, "Write the whole log, not only warnings and errors");
   options.set_version_flag("--version", "Encerrado " ENCERRADO_VERSION);
-  options.failure_message([](const CLI::App*, const CLI::Error& fault) { return fmt::format("error: {}\n", fault.what()); });
+  options.failure_message(
+      [](const CLI::App*, const CLI::Error& fault) { return fmt::format("error: {}\n", fault.what()); });
 }
 
 void play(const Launch& launch) {

@@ -12,7 +12,9 @@ void get_caught(Bot& bot) {
   try {
     for (const float deadline = clock::now() + 600; clock::now() < deadline;) {
       const float look_again = clock::now() + 3;
-      const auto near_enough = [&] { return clock::now() > look_again || distance(Bot::feet(), psychopath->position()) < 2; };
+      const auto near_enough = [&] {
+        return clock::now() > look_again || distance(Bot::feet(), psychopath->position()) < 2;
+      };
       if (bot.can_walk_to(psychopath->position())) bot.walk_to(psychopath->position(), near_enough);
       bot.look_at(psychopath->position() + axis::up * 1.6F);
     }
@@ -43,10 +45,10 @@ void watch_bad_ending(Bot& bot) {
 namespace {
 
 const Route caught{"caught", [](Bot& bot) {
-  bot.start_run();
-  lose_every_day(bot);
-  watch_bad_ending(bot);
-}};
+                     bot.start_run();
+                     lose_every_day(bot);
+                     watch_bad_ending(bot);
+                   }};
 
 }  // namespace
 }  // namespace encerrado::playtest

@@ -17,21 +17,21 @@ Objeto& nearest_thing(Bot& bot) {
 }
 
 const Route first_day{"first-day", [](Bot& bot) {
-  bot.start_run();
-  bot.session.shot("awake");
-  const Vec3 middle_of_room = Bot::feet();
-  Objeto& thing = nearest_thing(bot);
-  bot.approach(thing.object());
-  bot.session.shot("aiming");
-  bot.take(thing);
-  bot.walk_to(middle_of_room);
-  bot.session.wait(1);
-  bot.session.shot("holding");
-  bot.look_at(Bot::feet() + horizontal(Bot::eye() - thing.position()) * 0.2F);
-  bot.drop();
-  bot.session.expect("it to land on the floor", [&] { return !thing.arrojado; }, 5);
-  bot.session.shot("dropped");
-}};
+                        bot.start_run();
+                        bot.session.shot("awake");
+                        const Vec3 middle_of_room = Bot::feet();
+                        Objeto& thing = nearest_thing(bot);
+                        bot.approach(thing.object());
+                        bot.session.shot("aiming");
+                        bot.take(thing);
+                        bot.walk_to(middle_of_room);
+                        bot.session.wait(1);
+                        bot.session.shot("holding");
+                        bot.look_at(Bot::feet() + horizontal(Bot::eye() - thing.position()) * 0.2F);
+                        bot.drop();
+                        bot.session.expect("it to land on the floor", [&] { return !thing.arrojado; }, 5);
+                        bot.session.shot("dropped");
+                      }};
 
 }  // namespace
 }  // namespace encerrado::playtest

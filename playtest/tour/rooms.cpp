@@ -7,21 +7,21 @@ namespace encerrado::playtest {
 namespace {
 
 const TourLeg rooms{"rooms", [](Session& session) {
-  enter_house(session);
-  for (const scenes::RoomPlan& plan : scenes::room_plans()) {
-    const Pose view = scenes::Room{&plan}.viewpoint();
-    view_from(session, view.position, view.position + view.rotation * axis::forward);
-    session.shot(fmt::format("room_{}", plan.name));
-  }
-}};
+                      enter_house(session);
+                      for (const scenes::RoomPlan& plan : scenes::room_plans()) {
+                        const Pose view = scenes::Room{&plan}.viewpoint();
+                        view_from(session, view.position, view.position + view.rotation * axis::forward);
+                        session.shot(fmt::format("room_{}", plan.name));
+                      }
+                    }};
 
 const TourLeg waking{"waking", [](Session& session) {
-  session.load("EscenaJuego");
-  session.wait(2.2F);
-  session.shot("waking_eyelids");
-  session.wait(5);
-  session.shot("waking_up");
-}};
+                       session.load("EscenaJuego");
+                       session.wait(2.2F);
+                       session.shot("waking_eyelids");
+                       session.wait(5);
+                       session.shot("waking_up");
+                     }};
 
 }  // namespace
 }  // namespace encerrado::playtest

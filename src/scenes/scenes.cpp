@@ -1,12 +1,13 @@
 #include "scenes/scenes.h"
 
 #include "scenes/house/house_scene.h"
+#include "scenes/managers.h"
 
 namespace encerrado::scenes {
 
 std::vector<SceneDefinition> shipped() {
   return {
-      {"EscenaMenu", [] { stage::load("EscenaJuego"); }},
+      {"EscenaMenu", add_managers},
       {"EscenaJuego", build_house_scene},
   };
 }

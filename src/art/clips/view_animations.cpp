@@ -23,12 +23,16 @@ AnimationClip getting_up(std::string name, float seconds) {
 
 AnimationClip collapsing(std::string name, float seconds) {
   return AnimationClip{std::move(name)}
-      .move("", {{0, upright}, {0.45F * seconds, kneeling}, {0.65F * seconds, kneeling}, {seconds, lying, Ease::bounce}})
-      .turn("", {{0, upright}, {0.3F * seconds, {-18, 8, -9}}, {0.65F * seconds, {28, -6, 10}}, {seconds, on_one_side}});
+      .move("",
+            {{0, upright}, {0.45F * seconds, kneeling}, {0.65F * seconds, kneeling}, {seconds, lying, Ease::bounce}})
+      .turn("",
+            {{0, upright}, {0.3F * seconds, {-18, 8, -9}}, {0.65F * seconds, {28, -6, 10}}, {seconds, on_one_side}});
 }
 
 AnimationClip electrocution() {
-  const auto spasm = [](float t) { return Vec3{std::sin(t * 83) * 6 - 14 * t, std::sin(t * 61) * 5, std::sin(t * 97) * 7}; };
+  const auto spasm = [](float t) {
+    return Vec3{std::sin(t * 83) * 6 - 14 * t, std::sin(t * 61) * 5, std::sin(t * 97) * 7};
+  };
   return AnimationClip{"Electrocutar"}.turn("", spasm).lasts(1);
 }
 
@@ -64,7 +68,8 @@ AnimatorController view_animations() {
                           lurch("Limp", 0.75F, {2, 0, 4}),
                           lurch("Damage", 0.45F, {-9, 5, 7}),
                           lurch("CameraBrea", 1.6F, {-3, 0, 0})};
-  for (const char* blow : {"OnDead", "GasPlayer", "Damage"}) view.transition(any_state, blow, {when::trigger(blow)}, 0.1F);
+  for (const char* blow : {"OnDead", "GasPlayer", "Damage"})
+    view.transition(any_state, blow, {when::trigger(blow)}, 0.1F);
   return view;
 }
 

@@ -15,7 +15,8 @@ PixelSize PixelSize::parse(const std::string& text) {
   std::istringstream fields{text};
   const bool whole = fields >> size.width >> cross >> size.height && cross == 'x' && fields.eof();
   if (!whole || std::min(size.width, size.height) < smallest || std::max(size.width, size.height) > largest) {
-    throw FatalError{fmt::format("\"{}\" is not a size such as 1280x720, from {} to {} each way", text, smallest, largest)};
+    throw FatalError{
+        fmt::format("\"{}\" is not a size such as 1280x720, from {} to {} each way", text, smallest, largest)};
   }
   return size;
 }

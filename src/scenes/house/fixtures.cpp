@@ -36,7 +36,7 @@ AnimationClip opening_clip(float angle) {
 AnimationClip closing_clip(float angle) {
   return AnimationClip{"Cerrar"}
       .turn("Swing", {{0, {0, angle, 0}}, {closing_time, {}}})
-      .event(closing_time, &Door::desactivar_trigger)
+      .event(closing_time, &DoorLeaf::desactivar_trigger)
       .event(closing_time, [](Object& hinge) { bar_the_way(hinge, true); });
 }
 

@@ -24,7 +24,7 @@ void add_days(HouseScene& scene) {
   days.add<DayManager>();
   scene.rage = days.add<KnifeManager>();
   auto& doors = days.add<DoorManager>();
-  for (const Door& door : scene.house.doors) {
+  for (const HungDoor& door : scene.house.doors) {
     if (const Ref puerta = door.leaf->get<Puerta>()) doors.puertas.push_back(puerta);
   }
 

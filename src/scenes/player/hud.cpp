@@ -68,7 +68,8 @@ void add_aim(Hud& hud) {
 
   hud.names = aim.add<TextoManager>();
   hud.names->texto = add_text(aim, "Name", Layout::at(anchor::centre, {0, -66}, {700, 44}), 28);
-  hud.parts->punto = add_image(hud.canvas->object(), "dot", square(anchor::centre, {0, 0}, 5), {1, 1, 1, 0.55F}).object();
+  hud.parts->punto =
+      add_image(hud.canvas->object(), "dot", square(anchor::centre, {0, 0}, 5), {1, 1, 1, 0.55F}).object();
 }
 
 void add_buttons(Hud& hud) {
@@ -115,8 +116,9 @@ void add_wounds(Hud& hud) {
   hud.wounds = add_image(root, "wound", {}, colors::white.with_alpha(0));
   hud.fall = add_image(root, "wound", {}, colors::white.with_alpha(0));
   hud.parts->sangre = add_image(root, "wound", {}).object().set_active(false);
-  hud.parts->sangreEstatica =
-      add_image(root, "dried_blood", square(anchor::top_left, {0, 0}, 250), {1, 1, 1, 0.55F}).object().set_active(false);
+  hud.parts->sangreEstatica = add_image(root, "dried_blood", square(anchor::top_left, {0, 0}, 250), {1, 1, 1, 0.55F})
+                                  .object()
+                                  .set_active(false);
 }
 
 /// 0 is shut and 1 wide open.
@@ -131,12 +133,13 @@ void part_eyelids(Object& eyelids, float openness) {
 
 Object& add_eyelids(Object& parent) {
   Object& eyelids = add_widget(parent, "Eyelids");
-  for (const float roll : {0.0F, 180.0F}) add_image(add_widget(eyelids, "Lid").set_local_euler({0, 0, roll}), "eyelid", {});
+  for (const float roll : {0.0F, 180.0F})
+    add_image(add_widget(eyelids, "Lid").set_local_euler({0, 0, roll}), "eyelid", {});
   part_eyelids(eyelids, 0);
   const AnimationClip first = AnimationClip{"Parpado1"}.drive(
       "", {{1.2F, 0}, {2.2F, 0.5F}, {2.7F, 0.12F}, {3.6F, 0.7F}, {4, 0.3F}, {5.4F, 1}}, part_eyelids);
-  const AnimationClip again =
-      AnimationClip{"Parpado2"}.drive("", {{0.6F, 0}, {1.8F, 0.55F}, {2.4F, 0.15F}, {3.8F, 0.75F}, {5, 1}}, part_eyelids);
+  const AnimationClip again = AnimationClip{"Parpado2"}.drive(
+      "", {{0.6F, 0}, {1.8F, 0.55F}, {2.4F, 0.15F}, {3.8F, 0.75F}, {5, 1}}, part_eyelids);
   eyelids.add<Animator>(AnimatorController{first, again}.start_in("Parpado1"));
   return eyelids.set_active(false);
 }

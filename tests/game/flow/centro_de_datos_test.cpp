@@ -56,8 +56,8 @@ TEST_F(FileStore, ReadsAnotherWritersStream) {
   // Another library, another order, an unknown member, and a string that comes later, by reference.
   const std::string stream = header + "\x0C" + int32(9) + text("Elsewhere") + "\x05" + int32(1) +
                              text("CentroDeDatos+Datos") + int32(3) + text("datosString") + text("extra") +
-                             text("datosInt") + "\x01\x00\x00"s + "\x06\x08" + int32(9) + "\x09" + int32(4) + "8 bytes!" +
-                             int32(42) + "\x06" + int32(4) + text("hola") + "\x0B";
+                             text("datosInt") + "\x01\x00\x00"s + "\x06\x08" + int32(9) + "\x09" + int32(4) +
+                             "8 bytes!" + int32(42) + "\x06" + int32(4) + text("hola") + "\x0B";
   const auto datos = CentroDeDatos::Datos::parse(stream);
   EXPECT_EQ(datos.datosInt, 42);
   EXPECT_EQ(datos.datosString, "hola");
@@ -67,10 +67,10 @@ TEST_F(FileStore, RefusesEveryTruncationAndEveryLie) {
   CentroDeDatos::GuardarArrayInt("k", {1, 2, 3});
   const std::string whole = *files::read(path());
   std::vector<std::string> damaged{
-      header + "\x0F" + int32(1) + int32(0x7FFFFFFF) + "\x08\x0B",                       // a vast array
-      header + "\x06" + int32(1) + "\xFF\xFF\xFF\xFF\x07",                               // a vast string
-      header + "\x05" + int32(1) + text("Other") + int32(0) + int32(2) + "\x0B",         // another class
-      header + "\x10" + int32(1) + int32(1) + "\x0E" + int32(0x7FFFFFFF) + "\x0B",       // too many nulls
+      header + "\x0F" + int32(1) + int32(0x7FFFFFFF) + "\x08\x0B",                  // a vast array
+      header + "\x06" + int32(1) + "\xFF\xFF\xFF\xFF\x07",                          // a vast string
+      header + "\x05" + int32(1) + text("Other") + int32(0) + int32(2) + "\x0B",    // another class
+      header + "\x10" + int32(1) + int32(1) + "\x0E" + int32(0x7FFFFFFF) + "\x0B",  // too many nulls
   };
   for (std::size_t length = 0; length < whole.size(); ++length) damaged.push_back(whole.substr(0, length));
   for (const std::string& bytes : damaged) EXPECT_THROW(CentroDeDatos::Datos::parse(bytes), std::runtime_error);

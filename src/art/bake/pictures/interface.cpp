@@ -38,8 +38,8 @@ Figure shears() {
 }
 
 Figure sights() {
-  const Figure ticks = stroke({{64, 12}, {64, 44}}, 7) | stroke({{64, 84}, {64, 116}}, 7) |
-                       stroke({{12, 64}, {44, 64}}, 7).mirrored(64);
+  const Figure ticks =
+      stroke({{64, 12}, {64, 44}}, 7) | stroke({{64, 84}, {64, 116}}, 7) | stroke({{12, 64}, {44, 64}}, 7).mirrored(64);
   return disc(middle, 38).outline(7) | ticks | disc(middle, 5);
 }
 
@@ -54,8 +54,8 @@ Figure standing() {
 }
 
 Figure crouching() {
-  return disc({80, 44}, 11) | stroke({{66, 60}, {46, 88}}, 19) | stroke({{46, 90}, {78, 88}, {62, 112}, {78, 113}}, 11) |
-         stroke({{68, 62}, {84, 74}, {100, 70}}, 8);
+  return disc({80, 44}, 11) | stroke({{66, 60}, {46, 88}}, 19) |
+         stroke({{46, 90}, {78, 88}, {62, 112}, {78, 113}}, 11) | stroke({{68, 62}, {84, 74}, {100, 70}}, 8);
 }
 
 Figure eye() {
@@ -108,7 +108,8 @@ Painting wound() {
   const Color blood = Color::hex(0x580404);
   Painting painting = blank({512, 288}, blood);
   const Vec2 half = painting.size() / 2.0F;
-  painting.wash([&](Vec2 at) { return blood.with_alpha(0.12F + 0.8F * smooth(length(at / half - 1.0F) * 1.2F - 0.5F)); });
+  painting.wash(
+      [&](Vec2 at) { return blood.with_alpha(0.12F + 0.8F * smooth(length(at / half - 1.0F) * 1.2F - 0.5F)); });
   for (int i = 0; i < 26; ++i) {
     const Vec2 way = heading(painting.random().range(0, 360)) * painting.random().range(0.75F, 1.15F);
     splash(painting, half + way * half, painting.random().range(5, 20));
