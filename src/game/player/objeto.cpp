@@ -83,7 +83,8 @@ void Objeto::colision(const Contact& coll) {
 }
 
 void Objeto::on_physics_step() {
-  if (!rb || rb->velocity().y >= -runaway_speed || floor_below(position())) return;
+  // Looked for from above, as a fast fall can end with the base a little way into the floor.
+  if (!rb || rb->velocity().y >= -runaway_speed || floor_below(position() + axis::up * 0.5F)) return;
   object().set_position(refuge_);
   rb->set_velocity(Vec3{0});
   rb->set_angular_velocity(Vec3{0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -19,6 +20,9 @@ public:
   /// Shows one, without hiding the others, and plays that state of its animator unless the name is empty.
   static void activar_elemento(const Ref<Object>& elemento, std::string_view animacion_inicial);
   static void vaciar_manos();
+
+  /// Of the references above, in the order of the children.
+  static std::vector<std::string_view> names();
 
   static bool shows(const Ref<Object>& model) { return model && model->active(); }
 

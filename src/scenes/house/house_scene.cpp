@@ -7,6 +7,7 @@
 #include "game/flow/knife_manager.h"
 #include "game/house/doors.h"
 #include "scenes/audio/sound_kit.h"
+#include "scenes/house/loose_things.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
 
@@ -47,6 +48,7 @@ void build_house_scene() {
   HouseScene scene{.house = build_house(), .hud = build_hud()};
   scene.player = build_player(scene.hud, scene.house.place("wake"));
   add_days(scene);
+  lay_loose_things(scene);
 }
 
 }  // namespace encerrado::scenes

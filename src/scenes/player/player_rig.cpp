@@ -22,6 +22,7 @@
 #include "game/player/vista.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/looks.h"
+#include "scenes/player/hand_models.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -50,6 +51,7 @@ void add_eyes(PlayerRig& rig) {
   rig.glitch->set_enabled(false);
 
   rig.hands = eyes.add_child("Hands").set_layer(layer::Manos);
+  add_hand_models(*rig.hands);
   rig.hands->add<ObjetosEnMano>();
 }
 
