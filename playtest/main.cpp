@@ -1,4 +1,4 @@
-// Plays the shipped game without a display. See docs/playtest.md.
+// Plays the shipped game without a display. See docs/architecture.md.
 
 #include <CLI/CLI.hpp>
 

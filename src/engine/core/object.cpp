@@ -245,7 +245,7 @@ void Object::attach(std::unique_ptr<Component> component, detail::Hooks hooks) {
 
 void Object::notify(const std::function<void(Component&)>& hook) {
   // By index: a hook may add components.
-  for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = components_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *components_[i];
     if (component.created_) component.contain([&] { hook(component); });
   }

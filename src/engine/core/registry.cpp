@@ -104,14 +104,15 @@ void Registry::start_newcomers() {
 
 void Registry::call(const std::vector<Component*>& components, void (Component::*hook)()) {
   // By index: a hook may add components.
-  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *components[i];
     if (component.live_ && component.started_) component.contain([&] { (component.*hook)(); });
   }
 }
 
 void Registry::notify_live(const std::function<void(Component&)>& hook) {
-  for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
+  // By index: a hook may add components.
+  for (std::size_t i = 0, count = components_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *components_[i];
     if (component.live_) component.contain([&] { hook(component); });
   }

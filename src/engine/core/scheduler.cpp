@@ -49,7 +49,7 @@ void Scheduler::stop_all(const Component& owner, bool delayed_calls) {
 
 void Scheduler::resume_due(Moment moment) {
   // By index: a resumed sequence may start others.
-  for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Run& run = *runs_[i];
     if (run.ended || !run.owner) continue;
     std::optional<bool> due;  // none if its condition failed

@@ -39,7 +39,7 @@ template <class T, class Visit>
 void for_each_live(Visit&& visit) {
   const std::vector<Component*>& all = detail::components_of(detail::is_kind<T>);
   // By index: the visitor may add components.
-  for (std::size_t i = 0, count = all.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = all.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     if (all[i]->live()) visit(static_cast<T&>(*all[i]));
   }
 }

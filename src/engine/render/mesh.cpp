@@ -4,7 +4,8 @@
 
 namespace encerrado {
 
-Mesh::Derived& Mesh::Derived::operator=(const Derived& /*other*/) {
+Mesh::Derived& Mesh::Derived::operator=(const Derived& other) {
+  if (&other == this) return *this;
   bounds = {};
   cache.reset();
   return *this;

@@ -14,7 +14,7 @@ Refs<ParticleSystem> family_of(const ParticleSystem& system) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(Blend blend, std::shared_ptr<Texture> texture) {
-  materials = {Material::unlit(texture ? std::move(texture) : soft_dot(), colors::white, blend)};
+  materials = {Material::unlit(texture ? texture : soft_dot(), colors::white, blend)};
 }
 
 void ParticleSystem::play() {

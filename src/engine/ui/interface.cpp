@@ -52,9 +52,13 @@ bool is_live_target(const std::unique_ptr<Component>& component) {
   return component->live() && dynamic_cast<PointerTarget*>(component.get());
 }
 
-void tell(const Ref<Object>& object, void (PointerTarget::*hook)(const PointerEvent&), const PointerEvent& event) {
+/// What ends a press or a hover reaches even a switched-off target, which has to let go.
+enum class Reach { live, all };
+
+void tell(const Ref<Object>& object, void (PointerTarget::*hook)(const PointerEvent&), const PointerEvent& event,
+          Reach reach = Reach::live) {
   if (!object) return;
-  const bool ends_something = hook == &PointerTarget::on_pointer_up || hook == &PointerTarget::on_pointer_exit;
+  const bool ends_something = reach == Reach::all;
   // Chosen beforehand: the first to be told may switch the object off.
   Refs<Component> targets;
   for (const auto& component : object->components()) {
@@ -120,7 +124,7 @@ void Interface::route(const input_event::Finger& finger) {
   const Ref<Object> under = target_at(finger.position);
   const auto hover = [&](const Ref<Object>& object) {
     if (pointer.over == object) return;
-    tell(std::exchange(pointer.over, object), &PointerTarget::on_pointer_exit, event);
+    tell(std::exchange(pointer.over, object), &PointerTarget::on_pointer_exit, event, Reach::all);
     tell(object, &PointerTarget::on_pointer_enter, event);
   };
   hover(under);
@@ -133,7 +137,7 @@ void Interface::route(const input_event::Finger& finger) {
       break;
     case Action::move: tell(pointer.pressed, &PointerTarget::on_pointer_drag, event); break;
     case Action::up:
-      tell(pointer.pressed, &PointerTarget::on_pointer_up, event);
+      tell(pointer.pressed, &PointerTarget::on_pointer_up, event, Reach::all);
       if (std::exchange(pointer.pressed, {}) == under) tell(under, &PointerTarget::on_pointer_click, event);
       if (finger.id != input_event::Finger::mouse || input::touch_mode()) {
         hover({});

@@ -26,7 +26,8 @@ void LipSync::on_frame() {
   const bool talking = !shapes_.empty() && speaking();
   for (MovingShape& shape : shapes_) {
     if (!talking && shape.weight <= 0) continue;
-    if (talking && (shape.timer -= clock::delta()) <= 0) {
+    if (talking) shape.timer -= clock::delta();
+    if (talking && shape.timer <= 0) {
       shape.target = chance().range(shape.range.valorMinimo, shape.range.valorMaximo);
       shape.timer = chance().range(intervaloCambioMin, intervaloCambioMax);
     }

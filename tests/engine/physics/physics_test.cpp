@@ -108,7 +108,8 @@ TEST_F(PhysicsTest, SmallThingsThrownAtAThinFloorLandAndFallAsleep) {
       const std::vector<Shape> shapes{
           shape::Box{{0.03F, 0.008F, 0.09F}}, shape::Sphere{0.02F}, shape::Capsule{0.04F, 0.3F},
           shape::Hull{{{-0.05F, -0.01F, -0.03F}, {0.05F, -0.01F, -0.03F}, {0, -0.01F, 0.06F}, {0, 0.02F, 0}}}};
-      const Vec3 place{static_cast<float>(i % 7 * 6), 1.5F, static_cast<float>(i / 7 * 6)};
+      const std::div_t row_and_column = std::div(i, 7);  // in rows of seven
+      const Vec3 place{static_cast<float>(row_and_column.rem * 6), 1.5F, static_cast<float>(row_and_column.quot * 6)};
       Object& thing = make<Collider>(place, shapes[static_cast<std::size_t>(i % 4)], Vec3{0}).object();
       things.emplace_back(thing.set_euler(random.inside_sphere(180)).add<Body>(Motion::dynamic, 0.1F));
       things.back()->set_velocity(random.inside_sphere(2) + axis::down * random.range(0, 30));
