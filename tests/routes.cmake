@@ -2,6 +2,9 @@
 
 playtest_test(first-day route first-day)
 playtest_test(first-day.touch route first-day --touch --language es)
+foreach(difficulty Extrema Dificil Normal Facil)
+  playtest_test(caught.${difficulty} route caught --difficulty ${difficulty})
+endforeach()
 foreach(seed 1 2 3)
   playtest_test(monkey.${seed} monkey --seed ${seed} --minutes 10 --scene EscenaJuego)
 endforeach()

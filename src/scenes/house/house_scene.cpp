@@ -8,6 +8,7 @@
 #include "game/house/doors.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/loose_things.h"
+#include "scenes/house/psychopath.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
 
@@ -48,6 +49,7 @@ void build_house_scene() {
   HouseScene scene{.house = build_house(), .hud = build_hud()};
   scene.player = build_player(scene.hud, scene.house.place("wake"));
   add_days(scene);
+  add_psychopath(scene);
   lay_loose_things(scene);
 }
 
