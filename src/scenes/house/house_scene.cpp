@@ -7,6 +7,7 @@
 #include "game/flow/knife_manager.h"
 #include "game/house/doors.h"
 #include "scenes/audio/sound_kit.h"
+#include "scenes/house/ambience.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/psychopath.h"
 #include "scenes/looks.h"
@@ -50,6 +51,7 @@ void build_house_scene() {
   scene.player = build_player(scene.hud, scene.house.place("wake"));
   add_days(scene);
   add_psychopath(scene);
+  add_ambience(scene.house);
   lay_loose_things(scene);
 }
 
