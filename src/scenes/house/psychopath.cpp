@@ -12,6 +12,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/effects/blood_fade.h"
 #include "game/flow/jugador.h"
+#include "game/house/doors.h"
 #include "game/layers.h"
 #include "game/player/forced_views.h"
 #include "game/player/player_damage.h"
@@ -122,6 +123,14 @@ void add_voice(Object& root, const figure::Figure& looks) {
   auto& voice = root.add<Voz>();
   voice.fuente = add_speaker(mouth, 1, 30);
   give_lines(voice);
+
+  // Under his breath, all the while; another thing once he has seen the player.
+  Object& breath = mouth.add_child("Mutter");
+  add_speaker(breath, 0.55F, 14);
+  auto& mutter = breath.add<DorvVoice>();
+  mutter.ambientVoice = lines_in_players_language("ambient");
+  mutter.iSeeYouVoice = lines_in_players_language("seen");
+  mutter.VistaPsicopata = root.get_in_children<VistaPsicopata>();
 
   auto& lips = root.add<ImitacionHabla>();
   lips.voz = voice;
@@ -234,6 +243,8 @@ void add_psychopath(HouseScene& scene) {
   add_voice(root, looks);
   add_steps(him, root);
   add_chase_music();
+  // Whoever opens the bedroom's door wakes him, if the bottle has not already.
+  scene.house.door("Bedroom").leaf->get<Puerta>()->iniciarPsicopata = true;
   scene.psicopata = him;
 }
 
