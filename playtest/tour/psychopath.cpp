@@ -32,6 +32,16 @@ const TourLeg psychopath{
       pose_for(session, hall, hall + Vec3{0.6F, 1.65F, 1.3F}, Psicopata::Postura::standing, "psychopath_face");
       him.nav_mesh_agent->set_destination(hall + Vec3{0, 0, -6});
       pose_for(session, hall, hall + Vec3{1.5F, 1.5F, 3.5F}, Psicopata::Postura::moving, "psychopath_walking");
+
+      const Vec3 landing{-1.5F, 4.1F, -2};
+      const Vec3 onlooker = landing + Vec3{0.8F, 1.6F, 2.6F};
+      pose_for(session, landing, onlooker, Psicopata::Postura::standing, "psychopath_on_the_landing");
+      him.ragdoll(true);
+      session.wait(0.1F);
+      session.shot("psychopath_shot");
+      session.wait(2);
+      view_from(session, onlooker, landing);
+      session.shot("psychopath_stunned");
     }};
 
 }  // namespace

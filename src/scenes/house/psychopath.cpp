@@ -8,7 +8,9 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/effects/blood_fade.h"
 #include "game/flow/jugador.h"
@@ -179,6 +181,21 @@ void add_stun(HouseScene& scene, Psicopata& him, Object& root, const figure::Fig
   blood.targetRenderer = looks.body;
   blood.bloodMaterial = Material::unlit(Texture::load("textures/blood_splash.png"), Color::hex(0x8A1010), Blend::alpha);
   him.bloodFade = blood;
+
+  // A spray of blood where he is hit.
+  auto& spray = looks.bones[figure::chest]->add_child("Blood").add<ParticleSystem>();
+  spray.play_on_enable = spray.looping = false;
+  spray.duration = 0.15F;
+  spray.burst = 40;
+  spray.emission_rate = 0;
+  spray.spread = 70;
+  spray.lifetime = {0.5F, 0.9F};
+  spray.speed = {1.5F, 3.5F};
+  spray.size = {0.02F, 0.06F};
+  spray.acceleration = physics::gravity;
+  spray.start_color = Color::hex(0x6A0808);
+  spray.end_color = Color::hex(0x3A0404, 0);
+  him.particleEffect = spray;
   him.canvas = scene.hud.canvas;
   him.playerInAir = scene.player.in_air;
 }
