@@ -159,6 +159,11 @@ Wardrobe fit_wardrobe_door(Object& parent, const Pose& pose, const art::Finish& 
   const Pose hinge = offset(pose, {-size.x / 2, 0, art::wardrobe_size.z - 0.02F});
   const HungDoor door = hang_door(parent, variant("Wardrobe", size.x, finish), hinge, size, design);
 
+  // What his eyes meet on the slats: they stop his sight, and nothing else.
+  door.leaf->add_child("Slats", {0, 0, 0.05F})
+      .set_layer(layer::SoloConElPsicopata)
+      .set_tag(tag::Gap)
+      .add<BoxCollider>(Vec3{size.x - 0.06F, size.y - 0.06F, 0.01F});
   Puerta& puerta = door.leaf->set_tag(tag::Locker).add<Puerta>();
   puerta.sonidoAbrir = load_sound("small_door_open_1");
   puerta.sonidoCerrar = load_sound("small_door_close");

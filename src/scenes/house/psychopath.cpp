@@ -113,6 +113,7 @@ void add_sight(HouseScene& scene, Object& root, const figure::Figure& looks, Hea
   sight.layersToIgnore = {layer::Zona, layer::Psicopata, layer::Hueso, layer::Manos, layer::RealTimeLight};
   sight.horrorOcclusionLayers = {layer::Estatico, layer::PisoAgente, layer::Techo};
   sight.wallDamping = 0.45F;
+  sight.fillImage = scene.hud.peering;
 
   auto& in_front = reach.add<ForPlayer>();
   in_front.vP = sight;

@@ -70,6 +70,11 @@ void add_aim(Hud& hud) {
   hud.names->texto = add_text(aim, "Name", Layout::at(anchor::centre, {0, -66}, {700, 44}), 28);
   hud.parts->punto =
       add_image(hud.canvas->object(), "dot", square(anchor::centre, {0, 0}, 5), {1, 1, 1, 0.55F}).object();
+
+  hud.peering = add_image(hud.canvas->object(), "eye", square(anchor::top, {0, -190}, 96), palette::blood);
+  hud.peering->fill = Image::Fill::clockwise;
+  hud.peering->fill_amount = 0;
+  hud.peering->object().set_active(false);
 }
 
 void add_buttons(Hud& hud) {

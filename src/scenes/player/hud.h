@@ -29,6 +29,8 @@ struct Hud {
   /// Transparent until a wound, or a hard landing.
   Ref<Image> wounds;
   Ref<Image> fall;
+  /// An eye that fills while he peers through the slats at a hidden player. Hidden until then.
+  Ref<Image> peering;
 
   /// Names the object when the player aims at it.
   void name(Object& object, const Words& words) const;
