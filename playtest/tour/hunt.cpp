@@ -55,10 +55,10 @@ void falling_things(Session& session) {
 void camera(Session& session) {
   const Ref<CamaraDeVigilancia> watcher = find<CamaraDeVigilancia>();
   const Vec3 at = watcher->position();
-  look_at(session, at + Vec3{1.5F, -1, -2.5F}, at, "hunt_camera");
+  look_at(session, at + Vec3{3, -1, -1.6F}, at, "hunt_camera");
   watcher->romper();
   session.wait(0.3F);
-  look_at(session, at + Vec3{1.5F, -1, -2.5F}, at, "hunt_camera_broken");
+  look_at(session, at + Vec3{3, -1, -1.6F}, at, "hunt_camera_broken");
 }
 
 void hiding(Session& session) {
@@ -101,7 +101,7 @@ void screamers(Session& session) {
   for (const Ref<efs>& apparition : find_all<efs>()) {
     const Vec3 at = apparition->position();
     for (const Ref<SpriteRenderer>& look : apparition->spr) look->set_enabled(true);
-    look_at(session, at + Vec3{0, 1.6F, 2.6F}, at + Vec3{0, 1.1F, 0}, fmt::format("hunt_apparition_{}", i++));
+    look_at(session, at + Vec3{0, -0.1F, 2.6F}, at + Vec3{0, -0.5F, 0}, fmt::format("hunt_apparition_{}", i++));
   }
 }
 

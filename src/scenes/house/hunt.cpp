@@ -399,6 +399,10 @@ void add_face_at_the_vent(HouseScene& scene, Object& root) {
   wake.Volume = 0.25F;
 }
 
+/// The height of the eyes of whoever stands there: the apparition turns the player's eyes to meet them.
+constexpr float eye_height = 1.7F;
+constexpr float figure_height = 1.95F;
+
 struct Doorway {
   Vec3 at;  ///< on the floor, just beyond the opening
   float reach;
@@ -415,13 +419,15 @@ void add_apparitions(HouseScene& scene, Object& root) {
   sense.set_layer(layer::Jugador).add<SphereCollider>(0.3F).set_trigger(true);
 
   for (const Doorway& doorway : doorways) {
-    Object& spot = root.add_child("Apparition").set_position(doorway.at).set_layer(layer::Zona);
+    Object& spot =
+        root.add_child("Apparition").set_position(doorway.at + Vec3{0, eye_height, 0}).set_layer(layer::Zona);
     spot.add<SphereCollider>(doorway.reach).set_trigger(true);
     spot.add<Body>(Motion::kinematic);
     auto& apparition = spot.add<efs>();
     for (const std::string_view who : {"apparition_figure", "apparition_woman"}) {
       Object& look = spot.add_child(std::string{who});
-      auto& drawn = look.add<SpriteRenderer>(sprite(who, 1.95F, {0.5F, 0}), SpriteRenderer::Lighting::lit);
+      auto& drawn = look.add<SpriteRenderer>(sprite(who, figure_height, {0.5F, eye_height / figure_height}),
+                                             SpriteRenderer::Lighting::lit);
       drawn.flip_x = true;
       apparition.spr.push_back(drawn);
     }
