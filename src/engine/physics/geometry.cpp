@@ -1,6 +1,7 @@
 #include "engine/physics/geometry.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -98,7 +99,14 @@ Gap gap_between(const btConvexShape& shape, const btTransform& pose, const Piece
 bool overlaps(const btConvexShape& shape, const btTransform& pose, Proxy& proxy) {
   std::vector<Piece> pieces;
   collect_pieces(proxy, bounds_of(shape, pose), pieces);
-  return std::ranges::any_of(pieces, [&](const Piece& piece) { return gap_between(shape, pose, piece).width <= 0; });
+  // Whether they meet is all that is asked, and the distance alone tells it: no depth has to be found. The distance is
+  // between the shapes' cores, within their margins.
+  return std::ranges::any_of(pieces, [&](const Piece& piece) {
+    btGjkEpaSolver2::sResults results;
+    const bool apart =
+        btGjkEpaSolver2::Distance(&shape, pose, piece.shape.get(), piece.proxy->pose, btVector3{1, 0, 0}, results);
+    return !apart || results.distance <= shape.getMargin() + piece.shape->getMargin();
+  });
 }
 
 bool overlap(Proxy& one, Proxy& other) {

@@ -8,6 +8,7 @@
 #include "game/house/doors.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/ambience.h"
+#include "scenes/house/hunt.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/psychopath.h"
 #include "scenes/looks.h"
@@ -53,6 +54,7 @@ void build_house_scene() {
   add_psychopath(scene);
   add_ambience(scene.house);
   lay_loose_things(scene);
+  add_hunt(scene);
 }
 
 }  // namespace encerrado::scenes

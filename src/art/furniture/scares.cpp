@@ -1,0 +1,98 @@
+#include "art/furniture/scares.h"
+
+#include "art/furniture/clutter.h"
+
+namespace encerrado::art {
+namespace {
+
+constexpr float board_width = 0.16F;
+
+/// The bracket and the swivel that hold a camera out from its wall.
+void bracket(Modeller m) {
+  const Modeller iron = m.with(finish::iron);
+  iron.box({0, 0, 0.01F}, {0.12F, 0.16F, 0.02F}, 0.005F);
+  iron.rod({0, 0, 0.02F}, {0, -0.02F, 0.16F}, 0.018F);
+  iron.ball({0, -0.03F, 0.17F}, 0.03F, 6);
+}
+
+}  // namespace
+
+void loose_boards(Modeller m, Vec2 size) {
+  const Modeller wood = m.with(finish::planks.shaded(0.8F));
+  const int count = std::max(2, static_cast<int>(size.x / board_width));
+  Random draw = m.random();
+  for (int i = 0; i < count; ++i) {
+    const float x = (static_cast<float>(i) + 0.5F) * size.x / static_cast<float>(count) - size.x / 2;
+    const float lift = draw.range(0.004F, 0.016F);
+    const float warp = draw.range(-1.6F, 1.6F);
+    const Modeller board = wood.at({x, lift, 0}, {warp, draw.range(-1.5F, 1.5F), draw.range(-1, 1)});
+    if (i == count / 2) {
+      // Cracked across, and the two halves sag towards the crack.
+      const float crack = draw.range(-0.2F, 0.2F) * size.y;
+      board.at({0, 0, (crack - size.y / 2) / 2}, {-1.4F, 0, 0})
+          .box({0, 0, 0}, {board_width - 0.012F, 0.022F, crack + size.y / 2});
+      board.at({0, 0, (crack + size.y / 2) / 2}, {1.4F, 0, 0})
+          .box({0, 0, 0}, {board_width - 0.012F, 0.022F, size.y / 2 - crack});
+    } else {
+      board.box({0, 0, 0}, {board_width - 0.012F, 0.022F, size.y}, 0.003F);
+    }
+    const Modeller nail = m.with(finish::iron).at({x, lift + 0.011F, 0});
+    for (const float end : {-0.42F, 0.42F}) {
+      const float proud = draw.happens(0.35F) ? 0.018F : 0.002F;
+      nail.at({0, 0, end * size.y}).cylinder(0.007F, proud, 5);
+    }
+  }
+  // The gaps between them are black.
+  m.with(finish::rubber).at({0, 0.001F, 0}).box({0, 0, 0}, {size.x, 0.002F, size.y});
+}
+
+void box_of_tins(Modeller m) {
+  constexpr Vec3 size = box_of_tins_size;
+  const Modeller card = m.with(finish::paper.tinted(0xA88458));
+  for (const Modeller& side : card.both_sides()) {
+    side.at({size.x / 2 - 0.004F, size.y / 2, 0}, {0, 0, -2}).box({0, 0, 0}, {0.008F, size.y, size.z});
+    side.at({size.x / 2 + 0.07F, size.y + 0.02F, 0}, {0, 0, -65}).box({0, 0, 0}, {0.006F, 0.16F, size.z - 0.02F});
+  }
+  for (const float end : {-1.0F, 1.0F}) {
+    card.at({0, size.y / 2, end * (size.z / 2 - 0.004F)}, {end * 2, 0, 0}).box({0, 0, 0}, {size.x, size.y, 0.008F});
+  }
+  card.box({0, 0.004F, 0}, {size.x, 0.008F, size.z});
+  card.shaded(0.7F).at({0, size.y * 0.55F, size.z / 2 + 0.001F}).box({0, 0, 0}, {size.x * 0.7F, 0.05F, 0.002F});
+
+  Random draw = m.random();
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 5; ++i) {
+      const Vec3 at{draw.range(-0.16F, 0.16F), size.y - 0.12F + static_cast<float>(row) * 0.05F,
+                    draw.range(-0.12F, 0.12F)};
+      tin(m.at(at, {draw.range(-30, 30), draw.range(0, 360), draw.range(-30, 30)}));
+    }
+  }
+  m.solid({-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2});
+}
+
+void surveillance_camera(Modeller m) {
+  bracket(m);
+  const Modeller body = m.at({0, -0.05F, 0.2F}, {28, 0, 0});
+  body.with(finish::paint.tinted(0xC8C4B4)).box({0, 0, 0.06F}, {0.13F, 0.11F, 0.26F}, 0.012F);
+  body.with(finish::paint.tinted(0x9C988C)).box({0, 0.07F, 0.08F}, {0.17F, 0.012F, 0.32F});
+  const Modeller lens = body.with(finish::rubber).at({0, 0, 0.19F}, {90, 0, 0});
+  lens.cylinder(0.04F, 0.05F, 10);
+  body.with(finish::glass.tinted(0x203040)).at({0, 0, 0.241F}, {90, 0, 0}).cylinder(0.03F, 0.002F, 10);
+  body.with(finish::glow.tinted(0xFF2010)).ball({0.045F, 0.035F, 0.19F}, 0.008F, 5);
+  body.with(finish::rubber).tube(spline({{0, -0.03F, -0.07F}, {0, -0.12F, -0.12F}, {0, -0.3F, -0.2F}}), 0.006F, 4);
+}
+
+void broken_camera(Modeller m) {
+  bracket(m);
+  const Modeller body = m.at({0, -0.1F, 0.19F}, {62, 14, 8});
+  const Modeller shell = body.with(finish::paint.tinted(0xB0AC9C));
+  shell.box({0.025F, 0, 0.05F}, {0.07F, 0.11F, 0.24F}, 0.01F);
+  shell.at({-0.05F, -0.01F, 0.04F}, {0, 0, -24}).box({0, 0, 0}, {0.05F, 0.1F, 0.2F}, 0.01F);
+  body.with(finish::iron).box({-0.01F, 0, 0.0F}, {0.02F, 0.08F, 0.18F});
+  for (const float side : {-1.0F, 1.0F}) {
+    body.with(finish::copper.tinted(side > 0 ? 0xC02818 : 0x2850A0))
+        .tube(spline({{0, 0, 0.1F}, {side * 0.04F, -0.1F, 0.12F}, {side * 0.06F, -0.24F, 0.1F}}), 0.004F, 3);
+  }
+}
+
+}  // namespace encerrado::art

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "art/modelling/modeller.h"
+
+// What the house hides for the player to stumble on.
+namespace encerrado::art {
+
+/// Boards that have sprung from their joists, in a patch of `size` on the floor: warped, a nail or two standing proud,
+/// one cracked across. Nothing stands higher than a couple of centimetres.
+void loose_boards(Modeller m, Vec2 size);
+/// A sagging cardboard box, open at the top and full of empty tins.
+void box_of_tins(Modeller m);
+inline constexpr Vec3 box_of_tins_size{0.46F, 0.34F, 0.36F};
+/// High on a wall, looking down along +z: a camera on a bracket, with its lens and its little red lamp.
+void surveillance_camera(Modeller m);
+/// The same, smashed: the housing split, the lens gone, wires hanging.
+void broken_camera(Modeller m);
+
+}  // namespace encerrado::art

@@ -1,0 +1,473 @@
+#include "scenes/house/hunt.h"
+
+#include "art/furniture/clutter.h"
+#include "art/furniture/ornaments.h"
+#include "art/furniture/scares.h"
+#include "art/furniture/tables.h"
+#include "art/modelling/model.h"
+#include "art/psychopath/clips.h"
+#include "art/psychopath/figure.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "game/effects/scares.h"
+#include "game/flow/estado_escena.h"
+#include "game/house/camara_de_vigilancia.h"
+#include "game/house/doors.h"
+#include "game/house/openables.h"
+#include "game/layers.h"
+#include "game/psychopath/cues.h"
+#include "game/psychopath/estados.h"
+#include "game/psychopath/noise_props.h"
+#include "game/psychopath/psicopata.h"
+#include "game/psychopath/zones.h"
+#include "game/tags.h"
+#include "scenes/audio/sound_kit.h"
+#include "scenes/widgets/widgets.h"
+
+namespace encerrado::scenes {
+namespace {
+
+namespace figure = art::psychopath;
+
+/// What carries the player's sense of being watched: the apparitions show to it.
+constexpr std::string_view apparition_sense = "ggg";
+/// What the face-in-the-dark's ray has to meet.
+constexpr std::string_view screamer_tag = "Screamer";
+/// What the player pushes along by walking into it.
+constexpr std::string_view pushed_tag = "Cardboard";
+
+Vec3 to_world(const Pose& pose, Vec3 local) {
+  return pose.position + pose.rotation * local;
+}
+
+Pose yawed(Vec3 position, float yaw) {
+  return {position, from_euler({0, yaw, 0})};
+}
+
+/// A trigger volume on the layer that only the player and the psychopath meet, standing on `pose`.
+Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre = {0, 0, 0}) {
+  Object& zone = parent.add_child(std::move(name)).set_pose(pose).set_layer(layer::Zona);
+  zone.add<BoxCollider>(size, centre).set_trigger(true);
+  return zone;
+}
+
+Ref<EstadoPatrulla> his_patrol(const HouseScene& scene) {
+  return scene.psicopata ? scene.psicopata->object().get<EstadoPatrulla>() : Ref<EstadoPatrulla>{};
+}
+
+// Creaking boards -----------------------------------------------------------------------------------------------
+
+struct Boards {
+  std::string_view room;
+  Vec2 at;    ///< x and z
+  Vec2 size;  ///< across the boards, and along them
+  float yaw;
+};
+
+// Where a landing, a corridor or the head of a flight is walked over.
+constexpr std::array creaking{
+    Boards{"Landing", {3, -7.7F}, {1.6F, 0.9F}, 90},      // the head of the hall's stairs
+    Boards{"Landing", {-3.2F, -1.2F}, {0.96F, 1.2F}, 0},  // outside the bedroom
+    Boards{"Landing", {-3.1F, -8.5F}, {0.96F, 1.5F}, 0},  // before the west corridor
+    Boards{"WestCorridor", {-8, -8.6F}, {0.96F, 1.4F}, 90}, Boards{"EastCorridor", {6.4F, -8.4F}, {0.96F, 1.3F}, 90},
+    Boards{"CellarStairs", {5, -6.55F}, {1.28F, 0.8F}, 90},  // the head of the cellar stairs
+    Boards{"Corridor", {5.1F, -8.1F}, {0.96F, 1.2F}, 90},
+};
+// On the hardest difficulty alone.
+constexpr std::array creaking_hardest{
+    Boards{"Landing", {-0.6F, -8.7F}, {0.96F, 1.4F}, 90},
+    Boards{"Corridor", {0.8F, -8.5F}, {0.96F, 1.3F}, 90},
+    Boards{"BoxRoom", {-8.8F, -11}, {0.8F, 1}, 0},
+};
+
+void lay_boards(Object& parent, House& house, const Boards& boards) {
+  const Pose pose = house.room(boards.room).at(boards.at.x, boards.at.y, boards.yaw);
+  Object& patch = add_zone(parent, fmt::format("Creaking boards {}", boards.room), pose,
+                           {boards.size.x, 0.5F, boards.size.y}, {0, 0.25F, 0});
+  const Vec2 size = boards.size;
+  art::show(patch, art::model(fmt::format("Loose boards {}x{}", size.x, size.y),
+                              [size](art::Modeller m) { art::loose_boards(m, size); }));
+  patch.add<PisoCrujiente>();
+}
+
+void add_creaking_floors(HouseScene& scene, Object& root) {
+  Object& usual = root.add_child("Creaking floors");
+  for (const Boards& boards : creaking) lay_boards(usual, scene.house, boards);
+  Object& hardest = root.add_child("Creaking floors of the hardest");
+  for (const Boards& boards : creaking_hardest) lay_boards(hardest, scene.house, boards);
+  scene.setup->PisoCrujiente = usual;
+  scene.setup->CreakExtream = hardest;
+}
+
+// Things that fall and clatter ----------------------------------------------------------------------------------
+
+/// Before a wall or a table: where a passing player brushes it.
+void add_reach(Object& prop, Vec3 size, Vec3 centre) {
+  prop.add_child("Reach").set_layer(layer::Zona).add<BoxCollider>(size, centre).set_trigger(true);
+}
+
+struct Picture {
+  std::string_view room;
+  Side wall;
+  float along;
+  float height;
+  std::string_view texture;
+  Vec2 size;
+};
+
+constexpr std::array pictures{
+    Picture{"Landing", Side::south, -3.1F, 1.55F, "portrait_mother", {0.42F, 0.56F}},
+    Picture{"WestCorridor", Side::north, -10.3F, 1.7F, "portrait_child", {0.42F, 0.52F}},
+    Picture{"EastCorridor", Side::south, 4.75F, 1.65F, "portrait_father", {0.4F, 0.52F}},
+};
+
+void hang_falling_picture(Object& parent, House& house, const Picture& picture) {
+  // A hair off the wall, so that it meets nothing until it reaches the floor.
+  const Pose nail = house.room(picture.room).on_wall(picture.wall, picture.along, picture.height);
+  Object& frame = parent.add_child(fmt::format("Falling picture {}", picture.room))
+                      .set_pose({to_world(nail, {0, 0, 0.012F}), nail.rotation})
+                      .set_layer(layer::CuerpoFisico);
+  const Vec2 size = picture.size;
+  const std::string_view texture = picture.texture;
+  art::show(frame, art::model(fmt::format("Loose picture {}", texture), [size, texture](art::Modeller m) {
+              art::framed(m.with(art::finish::brass.shaded(0.7F)), texture, size);
+            }));
+  frame.add<BoxCollider>(Vec3{size + 0.12F, 0.045F}, Vec3{0, 0, 0.045F});
+  frame.add<Body>(Motion::kinematic, 0.8F).bounce = 0.05F;
+  add_reach(frame, {1.6F, 1.6F, 1.3F}, {0, 0.8F - picture.height, 0.75F});
+  frame.add<PickDrop>()._time = 25;
+}
+
+struct Perch {
+  std::string_view room;
+  Side wall;
+  float along;
+  float height;
+  float out;  ///< from the wall
+  art::Design design;
+};
+
+void perch_unstable(Object& parent, House& house, const Perch& perch, std::string_view name, Vec3 box) {
+  const Pose pose = house.room(perch.room).on_wall(perch.wall, perch.along, perch.height);
+  Object& thing = parent.add_child(std::string{name})
+                      .set_pose({to_world(pose, {0, 0.002F, perch.out}), pose.rotation})
+                      .set_layer(layer::CuerpoFisico);
+  art::show(thing, art::model(name, perch.design));
+  thing.add<BoxCollider>(box, Vec3{0, box.y / 2, 0});
+  thing.add<Body>(Motion::kinematic, 0.6F).bounce = 0.2F;
+  add_reach(thing, {1.4F, 1.6F, 1}, {0, 0.8F - perch.height, 0.5F});
+  thing.add<Inestable>();
+}
+
+void push_box_of_tins(Object& parent, House& house, std::string_view room, Vec2 at, float yaw) {
+  Object& box = parent.add_child(fmt::format("Box of tins {}", room))
+                    .set_pose(house.room(room).at(at.x, at.y, yaw))
+                    .set_tag(pushed_tag);
+  art::show(box, art::model("Box of tins", art::box_of_tins));
+  constexpr Vec3 size = art::box_of_tins_size;
+  box.add<BoxCollider>(size, Vec3{0, size.y / 2, 0});
+  auto& body = box.add<Body>(Motion::dynamic, 4);
+  body.friction = 0.9F;
+  body.linear_damping = 0.6F;
+  auto& clatter = box.add<ImpactSound>();
+  clatter.impactSound = add_speaker(box, 0.85F, 22);
+  clatter.impactSound->clip = load_sound("drop_metal_1");
+}
+
+void add_falling_things(HouseScene& scene, Object& root) {
+  Object& things = root.add_child("Falling things");
+  for (const Picture& picture : pictures) hang_falling_picture(things, scene.house, picture);
+  perch_unstable(things, scene.house, {"WestCorridor", Side::north, -8.05F, art::table_height, 0.26F, art::jug},
+                 "Unstable jug", {0.17F, 0.26F, 0.17F});
+  perch_unstable(things, scene.house, {"Landing", Side::south, 3.35F, art::table_height, 0.27F, art::vase},
+                 "Unstable vase", {0.2F, 0.4F, 0.2F});
+  push_box_of_tins(things, scene.house, "WestCorridor", {-9.6F, -9.35F}, 8);
+  push_box_of_tins(things, scene.house, "Tunnel", {0.4F, -9.4F}, -5);
+}
+
+// Zones that steer him --------------------------------------------------------------------------------------------
+
+/// The rooms of his patrol on a floor, and a zone over that floor, at the height of the feet, that gives them to him
+/// while the player is there. A player on a flight of stairs is in none, and the upper floor, where the player wakes,
+/// has none: from there he roams the whole house.
+void add_route_zones(HouseScene& scene, Object& root, const Ref<EstadoPatrulla>& patrol) {
+  if (!patrol) return;
+  Object& zones = root.add_child("Route zones");
+  for (const float floor : {level::ground, level::cellar}) {
+    Refs<Object> route;
+    Bounds area;
+    for (const Room& room : scene.house.rooms) {
+      if (room.plan->floor != floor || room.plan->player_only || room.plan->height < 2) continue;
+      if (!patrol->puntos_de_camino.empty() &&
+          std::ranges::none_of(patrol->puntos_de_camino, [&](const Ref<Object>& point) {
+            return point && distance(point->position(), room.floor_point()) < 0.01F;
+          })) {
+        continue;  // not one of his waypoints: out of his way
+      }
+      route.emplace_back(zones.add_child(fmt::format("Route point {}", room.name()), room.floor_point()));
+      area.include(room.bounds());
+    }
+    if (route.empty()) continue;
+    const Vec3 middle = area.centre();
+    Object& zone = add_zone(zones, fmt::format("Route zone {}", floor), yawed({middle.x, floor + 0.3F, middle.z}, 0),
+                            {area.size().x, 0.4F, area.size().z});
+    auto& change = zone.add<TriggerCambioDeRuta>();
+    change.estadoPatrulla = patrol;
+    change.nuevaRuta = std::move(route);
+  }
+}
+
+/// Round each wardrobe: a player who stays in it long enough brings him to look through the slats.
+void add_hiding_zones(HouseScene& scene, Object& root, const Ref<EstadoPatrulla>& patrol) {
+  Object& zones = root.add_child("Hiding zones");
+  Image& hint = add_image(scene.hud.canvas->object(), "eye", Layout::at(anchor::top_right, {-64, -64}, {56, 56}),
+                          palette::ash.with_alpha(0.55F));
+  hint.object().set_name("Hiding");
+  for (const Wardrobe& wardrobe : scene.house.wardrobes) {
+    Object& zone = add_zone(zones, fmt::format("Hiding zone {}", wardrobe.room), wardrobe.inside,
+                            wardrobe.size * Vec3{0.8F, 0.9F, 0.8F}, {0, wardrobe.size.y * 0.45F, 0});
+    auto& gap = zone.add<CheckGapTrigger>();
+    gap.puerta = wardrobe.door;
+    Object& looking_in = zones.add_child(fmt::format("Looking in {}", wardrobe.room)).set_pose(wardrobe.outside);
+    gap.individualTargetPoint = looking_in;
+    gap.enemyPatrol = patrol;
+    gap.imageUI = hint.object();
+  }
+}
+
+// The corridor's camera -------------------------------------------------------------------------------------------
+
+void add_surveillance(HouseScene& scene, Object& root) {
+  const Pose mount = scene.house.place("camera");
+  Object& camera = root.add_child("Surveillance camera").set_pose(mount).set_layer(layer::Elemento);
+  art::show(camera.add_child("Camera"), art::model("Surveillance camera", art::surveillance_camera));
+  art::show(camera.add_child("Broken camera"), art::model("Broken camera", art::broken_camera));
+  // What it watches: the corridor's west end, from the hall's arch to the library's door.
+  const Room& corridor = scene.house.room("Corridor");
+  const Vec3 watched = corridor.at(-2.4F, -8.5F).position;
+  Object& zone = add_zone(camera, "Watched", yawed(watched, 0), {3.2F, 0.6F, 2.8F}, {0, 0.3F, 0});
+  zone.set_position(watched);
+
+  Object& sparks = camera.add_child("Sparks", {0, -0.08F, 0.22F});
+  auto& particles = sparks.add<ParticleSystem>(Blend::additive);
+  particles.play_on_enable = false;
+  particles.emission_rate = 60;
+  particles.lifetime = {0.2F, 0.5F};
+  particles.speed = {0.8F, 2.2F};
+  particles.size = {0.015F, 0.03F};
+  particles.spread = 70;
+  particles.acceleration = {0, -6, 0};
+  particles.start_color = Color::hex(0xFFD070);
+  sparks.set_active(false);
+
+  camera.add<BoxCollider>(Vec3{0.2F, 0.22F, 0.4F}, Vec3{0, -0.05F, 0.2F});
+  auto& watcher = camera.add<CamaraDeVigilancia>();
+  watcher.particulas = particles;
+  watcher.accion = Elemento::Accion::SinAccion;
+  zone.add<ZonaPeligrosa>().camara = watcher;
+  scene.hud.name(camera, {"Camera", "Камера"});
+}
+
+// Screamers and apparitions -----------------------------------------------------------------------------------------
+
+std::shared_ptr<Sprite> sprite(std::string_view texture, float height, Vec2 pivot) {
+  auto made = std::make_shared<Sprite>(*Sprite::load(fmt::format("textures/{}.png", texture)));
+  made->pivot = pivot;
+  made->pixels_per_metre = made->size_in_pixels().y / height;
+  return made;
+}
+
+/// Plays one of the screams where its object is.
+AnimationClip::Cue scream_at(float time, float volume) {
+  return {time, [scream = load_sounds("screamer"), volume](Object& owner) {
+            play_clip_at_point(scream, owner.position(), volume);
+          }};
+}
+
+/// He is there for an instant, and throws himself at the player with a scream: `state` shows `shown` and moves it
+/// `lunge` along its own axes.
+AnimationClip lunge_clip(std::string state, std::string shown, Vec3 lunge, float length) {
+  AnimationClip clip{std::move(state)};
+  clip.show(shown, 0, length).move(shown, {{0, Vec3{0}}, {length * 0.7F, lunge, Ease::in}});
+  const auto [time, call] = scream_at(0, 1);
+  return clip.event(time, call);
+}
+
+struct Lunge {
+  std::string_view room;
+  Vec2 zone;  ///< where the player sets it off, x and z
+  Vec3 zone_size;
+  Vec3 figure;  ///< where he stands, in the world
+  float yaw;
+  Vec3 lunge;
+};
+
+// One of these is there in a run.
+const std::array lunges{
+    // From the head of the cellar stairs: at their foot, and up them.
+    Lunge{"CellarStairs", {5, -6.3F}, {1.8F, 1.2F, 1.2F}, {5, level::cellar, -0.5F}, 180, {0, 2.2F, 3.2F}},
+    // In the library, between the window and the reading table.
+    Lunge{"Library", {-4.9F, -8.5F}, {1.2F, 1.2F, 1.6F}, {-11.2F, level::ground, -8.6F}, 90, {0, 0, 4.5F}},
+    // In the boiler room's far corner.
+    Lunge{"BoilerRoom", {7.5F, -13.8F}, {2, 1.2F, 1.4F}, {12.4F, level::cellar, -18.6F}, 320, {0, 0, 4}},
+};
+
+Object& add_lunging_figure(Object& parent, House& house, const Lunge& lunge) {
+  Object& scare = parent.add_child(fmt::format("Screamer {}", lunge.room));
+  Object& stand = scare.add_child("Stand").set_pose(yawed(lunge.figure, lunge.yaw));
+  Object& him = stand.add_child("Figure");
+  figure::add_figure(him);
+  him.add<Animator>(AnimatorController{figure::idle()}.start_in(figure::idle().name()));
+  him.set_active(false);
+  auto& animator =
+      stand.add<Animator>(AnimatorController{}.state("screamer", lunge_clip("screamer", "Figure", lunge.lunge, 1.1F)));
+
+  const Pose zone = house.room(lunge.room).at(lunge.zone.x, lunge.zone.y);
+  Object& trigger = add_zone(scare, "Step", zone, lunge.zone_size, {0, lunge.zone_size.y / 2, 0});
+  trigger.add<screamer>().animator = animator;
+  return scare;
+}
+
+/// His face, out of the dark at the end of a duct: `state` shows it and throws it at the player.
+Object& add_face(Object& parent, const Pose& pose, std::string state) {
+  Object& holder = parent.add_child("Face").set_pose(pose);
+  Object& face = holder.add_child("Look");
+  face.add<SpriteRenderer>(sprite("apparition_face", 0.5F, {0.5F, 0.5F})).flip_x = true;
+  face.set_active(false);
+  holder.add<Animator>(AnimatorController{}.state(state, lunge_clip(state, "Look", {0, 0, 1.1F}, 0.9F)));
+  return holder;
+}
+
+// One of these is armed in some runs, a few seconds in: where the player crawls.
+struct InTheDuct {
+  Vec3 face;
+  float yaw;
+  Vec3 zone;
+};
+
+constexpr std::array in_the_ducts{
+    InTheDuct{{12.4F, level::upper + 0.62F, -5.45F}, 180, {12.4F, level::upper, -7.3F}},
+    InTheDuct{{12.4F, level::upper + 0.62F, -15.4F}, 0, {12.4F, level::upper, -10.4F}},
+};
+
+void add_vent_screamers(HouseScene& scene, Object& root) {
+  for (const InTheDuct& duct : in_the_ducts) {
+    Object& scare = root.add_child("Vent screamer");
+    Object& face = add_face(scare, yawed(duct.face, duct.yaw), "screamer");
+    add_zone(scare, "Crawl", yawed(duct.zone, 0), {1.3F, 1, 1}, {0, 0.5F, 0}).add<screamer>().animator =
+        face.get<Animator>();
+    scene.setup->dorv_vent.emplace_back(scare);
+  }
+}
+
+/// At the vent's mouth, at the end of the east corridor: a player who walks into the corridor wakes it, and if they
+/// are looking down it then, the face flies at them.
+void add_face_at_the_vent(HouseScene& scene, Object& root) {
+  Object& scare = root.add_child("Face at the vent");
+  scare.add<ClipPlayer>(std::vector{AnimationClip{"Wake"}.show("Watch", 0)});
+
+  Object& watch = scare.add_child("Watch");
+  const Vec3 mouth = scene.house.place("VentMouth").position;
+  Object& face = add_face(watch, yawed(mouth + Vec3{0.7F, 0.72F, 0}, 270), "Screamer");
+  Object& eyes = face.add_child("Eyes").set_tag(screamer_tag).set_layer(layer::Fantasma);
+  eyes.add<BoxCollider>(Vec3{0.6F, 0.6F, 0.05F});
+  auto& ray = watch.add<RayScreamer>();
+  ray.CameraTransform = scene.player.camera->object();
+  ray.Screamer = eyes;
+  ray.animator = face.get<Animator>();
+  ray.speredi = true;
+  watch.set_active(false);
+
+  const Pose entry = scene.house.room("EastCorridor").at(4.6F, -8.5F);
+  auto& wake =
+      add_zone(scare, "Entry", entry, {0.8F, 1.2F, 2.6F}, {0, 0.6F, 0}).add<TaggedAnimationTrigger>(tag::Jugador);
+  wake.AnimationObject = scare;
+  wake.AnimationSound = load_sound("vent_air");
+  wake.Volume = 0.25F;
+}
+
+/// The height of the eyes of whoever stands there: the apparition turns the player's eyes to meet them.
+constexpr float eye_height = 1.7F;
+constexpr float figure_height = 1.95F;
+
+struct Doorway {
+  Vec3 at;  ///< on the floor, just beyond the opening
+  float reach;
+};
+
+// Where somebody stands in an opening for a moment, and is gone.
+constexpr std::array doorways{
+    Doorway{{-2.5F, level::ground, -10.5F}, 2.2F},  // the back passage's arch, from the corridor
+    Doorway{{-7.5F, level::ground, -5.5F}, 2.4F},   // the arch between the living room and the library
+};
+
+void add_apparitions(HouseScene& scene, Object& root) {
+  Object& sense = scene.player.body->add_child("Sense of being watched").set_tag(apparition_sense);
+  sense.set_layer(layer::Jugador).add<SphereCollider>(0.3F).set_trigger(true);
+
+  for (const Doorway& doorway : doorways) {
+    Object& spot =
+        root.add_child("Apparition").set_position(doorway.at + Vec3{0, eye_height, 0}).set_layer(layer::Zona);
+    spot.add<SphereCollider>(doorway.reach).set_trigger(true);
+    spot.add<Body>(Motion::kinematic);
+    auto& apparition = spot.add<efs>();
+    for (const std::string_view who : {"apparition_figure", "apparition_woman"}) {
+      Object& look = spot.add_child(std::string{who});
+      auto& drawn = look.add<SpriteRenderer>(sprite(who, figure_height, {0.5F, eye_height / figure_height}),
+                                             SpriteRenderer::Lighting::lit);
+      drawn.flip_x = true;
+      apparition.spr.push_back(drawn);
+    }
+    apparition.target = scene.player.camera->object();
+    apparition.lifeTime = 0.4F;
+  }
+}
+
+void add_screamers(HouseScene& scene, Object& root) {
+  Object& scares = root.add_child("Scares");
+  for (const Lunge& lunge : lunges)
+    scene.setup->random_screamer.emplace_back(add_lunging_figure(scares, scene.house, lunge));
+  add_vent_screamers(scene, scares);
+  add_face_at_the_vent(scene, scares);
+  add_apparitions(scene, scares);
+}
+
+// Cues of where he is ---------------------------------------------------------------------------------------------
+
+void add_cues(HouseScene& scene, Object& root) {
+  Text& notice = add_text(scene.hud.canvas->object(), "Stun notice", Layout::at(anchor::centre, {0, 150}, {1000, 60}),
+                          30, colors::clear);
+  notice.object().set_active(false);
+  root.add<AvisoPsicopataDespierte>().texto = notice;
+
+  if (!scene.psicopata) return;
+  // His breath, which the player hears only close by.
+  Object& breath = root.add_child("His breath");
+  add_emitter(breath, "psychopath_breath", 0.55F, 6);
+  breath.add<ForPlayerObject>().dorv = scene.psicopata->object();
+}
+
+}  // namespace
+
+void add_hunt(HouseScene& scene) {
+  Object& root = Object::create("Hunt");
+  const Ref<EstadoPatrulla> patrol = his_patrol(scene);
+  add_creaking_floors(scene, root);
+  add_falling_things(scene, root);
+  add_route_zones(scene, root, patrol);
+  add_hiding_zones(scene, root, patrol);
+  add_surveillance(scene, root);
+  add_screamers(scene, root);
+  add_cues(scene, root);
+}
+
+}  // namespace encerrado::scenes
