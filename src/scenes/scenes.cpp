@@ -1,14 +1,25 @@
 #include "scenes/scenes.h"
 
+#include "scenes/game_over.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/managers.h"
 
 namespace encerrado::scenes {
+namespace {
+
+/// Until there is a menu, the way back to it starts a new run in the house.
+void build_menu_scene() {
+  add_managers();
+  stage::load("EscenaJuego");
+}
+
+}  // namespace
 
 std::vector<SceneDefinition> shipped() {
   return {
-      {"EscenaMenu", add_managers},
-      {"EscenaJuego", build_house_scene},
+      {0, "EscenaMenu", build_menu_scene},
+      {2, "EscenaJuego", build_house_scene},
+      {4, "GameOver", build_game_over_scene},
   };
 }
 

@@ -6,7 +6,7 @@
 
 namespace encerrado::scenes {
 
-/// The game's scenes, by build index.
+/// The game's scenes. Their build indices are fixed, and those of the scenes still to come are left free.
 std::vector<SceneDefinition> shipped();
 
 }  // namespace encerrado::scenes

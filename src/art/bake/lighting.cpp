@@ -38,6 +38,7 @@ void add_recipes(Cookbook& book, const BakedLighting& set) {
 void write_down(Cookbook& book) {
   for (const SceneDefinition& scene : scenes::shipped()) {
     const World world{{}};
+    stage::set_scenes(scenes::shipped());  // a scene may ask for another while it is built
     build_whole([&] {
       scene.build();
       for (const auto& set : find_all<BakedLighting>(Inactive::include)) add_recipes(book, *set);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/stage_manager.h"
 
@@ -23,22 +24,31 @@ detail::StageManager& manager() {
   return the<detail::StageManager>();
 }
 
-void request(int build_index, std::launch policy) {
-  if (manager().requested == build_index) return;
-  manager().requested = build_index;
-  const auto& prepare = scenes()[static_cast<std::size_t>(build_index)].prepare;
-  manager().preparing = prepare ? std::async(policy, prepare) : std::future<void>{};
+/// `place` is in the list of scenes, not a build index.
+void request(std::vector<SceneDefinition>::const_iterator scene, std::launch policy) {
+  const int place = static_cast<int>(scene - scenes().begin());
+  if (manager().requested == place) return;
+  manager().requested = place;
+  manager().preparing = scene->prepare ? std::async(policy, scene->prepare) : std::future<void>{};
 }
 
 void request(std::string_view name, std::launch policy) {
   const auto found = std::ranges::find(scenes(), name, &SceneDefinition::name);
   if (found == scenes().end()) return log::error("there is no scene named \"{}\"", name);
-  request(static_cast<int>(found - scenes().begin()), policy);
+  request(found, policy);
 }
 
 }  // namespace
 
 void set_scenes(std::vector<SceneDefinition> scenes) {
+  for (auto scene = scenes.begin(); scene != scenes.end(); ++scene) {
+    for (auto other = scenes.begin(); other != scene; ++other) {
+      if (other->build_index == scene->build_index)
+        throw FatalError{
+            fmt::format("\"{}\" and \"{}\" are both scene {}", other->name, scene->name, scene->build_index)};
+      if (other->name == scene->name) throw FatalError{fmt::format("two scenes are named \"{}\"", scene->name)};
+    }
+  }
   manager().scenes = std::move(scenes);
 }
 
@@ -51,8 +61,9 @@ void load(std::string_view name) {
 }
 
 void load(int build_index) {
-  if (build_index < 0 || build_index >= std::ssize(scenes())) return log::error("there is no scene {}", build_index);
-  request(build_index, std::launch::deferred);
+  const auto found = std::ranges::find(scenes(), build_index, &SceneDefinition::build_index);
+  if (found == scenes().end()) return log::error("there is no scene {}", build_index);
+  request(found, std::launch::deferred);
 }
 
 void load_in_background(std::string_view name) {

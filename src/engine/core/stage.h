@@ -8,6 +8,8 @@
 namespace encerrado {
 
 struct SceneDefinition {
+  /// What `stage::load(int)` and `stage::current_index` call it by. The indices of a game need not be consecutive.
+  int build_index = 0;
   std::string name;
   /// Makes and wires the scene's objects. No hook runs before it returns.
   std::function<void()> build;
@@ -20,7 +22,7 @@ struct SceneDefinition {
 /// destroys every object that is not kept across scenes.
 namespace stage {
 
-/// A scene's build index is its place in this list.
+/// Two scenes with one build index or one name are a fault of the game, and end it.
 void set_scenes(std::vector<SceneDefinition> scenes);
 const std::vector<SceneDefinition>& scenes();
 

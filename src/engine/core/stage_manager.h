@@ -13,6 +13,7 @@ struct StageManager : System {
   std::vector<SceneDefinition> scenes;
   std::string current;
   int current_index = -1;
+  /// A place in `scenes`.
   std::optional<int> requested;
   std::future<void> preparing;
   bool quitting = false;

@@ -119,7 +119,7 @@ void World::load_requested_scene() {
   destroy_objects(false);
   tell_systems(&System::on_scene_cleared);
   stage.current = scene.name;
-  stage.current_index = *index;
+  stage.current_index = scene.build_index;
   build_whole([&] {
     scene.build();
     tell_systems(&System::on_scene_built);

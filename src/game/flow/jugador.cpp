@@ -223,7 +223,8 @@ Sequence Jugador::perder_el_juego(bool with_knife) {
   set_active({hud.joystick, hud.agacharse, hud.configuracion}, false);
   set_active({hud.game_over, paquete_animacion_final}, true);
 
-  const bool knife_scene = with_knife && chance().happens(knife_ending_chance);
+  // Without a scene of its own the knife's ending goes the plain way back to the menu.
+  const bool knife_scene = with_knife && knife_badend && chance().happens(knife_ending_chance);
   if (knife_scene) {
     knife_badend->set_active(true);
     RemoveAllObjects();

@@ -8,6 +8,7 @@
 #include "game/house/doors.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/ambience.h"
+#include "scenes/house/bad_ending.h"
 #include "scenes/house/hunt.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/psychopath.h"
@@ -55,6 +56,7 @@ void build_house_scene() {
   add_ambience(scene.house);
   lay_loose_things(scene);
   add_hunt(scene);
+  add_bad_ending(scene);
 }
 
 }  // namespace encerrado::scenes

@@ -80,7 +80,7 @@ TEST_F(Lifecycle, AKeptManagerOutlivesScenesAndItsCopyNeverStarts) {
     make<Manager>();
     make<Plain>();
   };
-  stage::set_scenes({{"one", build}, {"two", build, [] {}}});
+  stage::set_scenes({{0, "one", build}, {1, "two", build, [] {}}});
   load_scene("one");
   const Ref first = find<Manager>();
   const Ref plain = find<Plain>();
@@ -90,6 +90,23 @@ TEST_F(Lifecycle, AKeptManagerOutlivesScenesAndItsCopyNeverStarts) {
   EXPECT_TRUE(first && !plain);
   EXPECT_EQ(find_all<Manager>().size(), 1);
   EXPECT_EQ(Manager::starts, 1);
+}
+
+TEST_F(Lifecycle, AScenesBuildIndexIsItsOwnAndAMissingOneChangesNothing) {
+  stage::set_scenes({{0, "menu", [] {}}, {4, "ending", [] { make<Plain>(); }}});
+  load_scene("menu");
+  stage::load(4);
+  run_frames(1);
+  EXPECT_EQ(stage::current(), "ending");
+  EXPECT_EQ(stage::current_index(), 4);
+
+  stage::load(1);
+  run_frames(1);
+  EXPECT_THAT(take_errors(), testing::ElementsAre(testing::HasSubstr("no scene 1")));
+  EXPECT_EQ(stage::current_index(), 4);
+  EXPECT_EQ(find_all<Plain>().size(), 1);
+
+  EXPECT_THROW(stage::set_scenes({{0, "menu", [] {}}, {0, "other", [] {}}}), FatalError);
 }
 
 TEST_F(Lifecycle, SequencesAndDelayedCallsFollowTheirOwnRules) {

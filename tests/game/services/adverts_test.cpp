@@ -18,7 +18,7 @@ struct Adverts : ServiceTest {
 };
 
 TEST_F(Adverts, TheMenuShowsOneThatHoldsTheGameAndFollowsTheAgeAnswer) {
-  stage::set_scenes({{"EscenaMenu", [] {}}});
+  stage::set_scenes({{0, "EscenaMenu", [] {}}});
   run_for(1);
   EXPECT_TRUE(cards.empty()) << "none at the start while the age is unknown";
 

@@ -26,7 +26,7 @@ struct Connection : ServiceTest {
   }
 
   void enter(const std::string& scene, std::function<void()> build = [] {}) {
-    stage::set_scenes({{scene, std::move(build)}});
+    stage::set_scenes({{0, scene, std::move(build)}});
     load_scene(scene);
   }
 

@@ -211,7 +211,7 @@ TEST_F(Helpers, APressTakesTheMeshesOutOfThePicture) {
 }
 
 TEST_F(Helpers, TheCoroutineHelpersSequencesOutliveTheScene) {
-  stage::set_scenes({{"Empty", [] {}}});
+  stage::set_scenes({{0, "Empty", [] {}}});
   wake();
   bool done = false;
   CoroutineHelper::Instance().start([&done]() -> Sequence {
