@@ -38,5 +38,7 @@ Result run_monkey(const std::string& scene, float minutes, const Options& option
 /// Every leg, if none is named.
 Result run_tour(const std::vector<std::string>& legs, const Options& options);
 Result run_census();
+/// A fixed walk through the house, drawn at 1280 by 720, beside the least that a frame can cost.
+Result run_bench(const Options& options);
 
 }  // namespace encerrado::playtest

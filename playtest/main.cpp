@@ -63,6 +63,11 @@ void describe(CLI::App& program, Request& request) {
   tour.get_option("--shots")->required();
 
   add_command(program, request, "census", "The component classes that the scenes hold", run_census);
+
+  CLI::App& bench = add_command(program, request, "bench", "Frame times of a fixed walk through the house, and more",
+                                [&] { return run_bench(options); });
+  bench.add_option("--seed", options.seed);
+  bench.add_option("--data-dir", options.data_folder);
 }
 
 }  // namespace

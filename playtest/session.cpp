@@ -27,9 +27,9 @@ Stuck::Stuck(std::string_view wanted)
 Session::Session(Options options) : options_{std::move(options)}, world_{{.seed = options_.seed}} {
   install<DataFolder>(options_.data_folder.empty() ? scratch_.path() : options_.data_folder);
   screen().headless_size = options_.size;
-  if (!options_.shots.empty()) {
+  if (!options_.shots.empty() || options_.draws_every_frame) {
     install<Window>(Window::Options{.size = options_.size, .hidden = true});
-    install<Graphics>().draws_every_frame = false;
+    install<Graphics>().draws_every_frame = options_.draws_every_frame;
   }
   the<InputDevices>().touch_mode = options_.touch;
   the<Region>().code = options_.language == "es" ? "RU" : "GB";

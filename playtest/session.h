@@ -29,6 +29,8 @@ struct Options {
   std::string data_folder;
   /// Where pictures go; empty for none.
   std::string shots;
+  /// Draws every frame in a hidden window, as the game does; `Graphics` can be told to stop.
+  bool draws_every_frame = false;
   PixelSize size{1280, 720};
 };
 

@@ -10,5 +10,6 @@ foreach(seed 1 2 3)
   playtest_test(monkey.${seed} monkey --seed ${seed} --minutes 10 --scene EscenaJuego)
 endforeach()
 playtest_test(census census)
+playtest_test(bench bench)
 
 add_test(NAME playtest.same-seed-same-run COMMAND ${PROJECT_SOURCE_DIR}/tests/same_run.sh $<TARGET_FILE:playtest>)
