@@ -11,8 +11,8 @@ public:
   HouseSound() {
     stage::set_scenes(shipped());
     load_scene("EscenaJuego");
-    run_for(4);              // past the waking's bell and gasp
-    destroy(ears.object());  // the player's own ears are in the house
+    // Past the waking's bell and gasp. The fixture's ears went with the load: the player's listen now.
+    run_for(4);
   }
 
   /// Stands the player there and listens to the house: long enough for a few ticks of the clock.
