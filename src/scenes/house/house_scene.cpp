@@ -7,6 +7,7 @@
 #include "game/flow/knife_manager.h"
 #include "game/house/doors.h"
 #include "scenes/audio/sound_kit.h"
+#include "scenes/house/climbing.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/psychopath.h"
 #include "scenes/looks.h"
@@ -51,6 +52,7 @@ void build_house_scene() {
   add_days(scene);
   add_psychopath(scene);
   lay_loose_things(scene);
+  add_climbing(scene);
 }
 
 }  // namespace encerrado::scenes
