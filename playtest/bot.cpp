@@ -4,6 +4,7 @@
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
 #include "game/player/camara.h"
+#include "game/player/climbing.h"
 #include "game/player/controlador.h"
 #include "game/player/fp_controller.h"
 #include "game/player/vista.h"
@@ -72,6 +73,18 @@ float Bot::glance_towards(Vec3 point) {
   const Vec2 left{angle_difference(now.y, wanted.y), -angle_difference(now.x, wanted.x)};
   controls.turn(glm::clamp(left * 0.45F, -fastest_turn, fastest_turn));
   return length(left);
+}
+
+void Bot::climb(const LadderMovement& ladder, Vec3 facing, bool up) {
+  look_at(eye() + normalized(horizontal(facing)) * 5.0F);
+  const Vec2 along{0, up ? 1.0F : -1.0F};
+  controls.walk(along);
+  session.expect("to take hold of the ladder", [&] { return ladder.onLadder(); }, 3);
+  session.expect("to come to the ladder's end", [&] { return !ladder.onLadder(); }, 5);
+  // A step on, off the ladder's line.
+  session.wait(0.3F);
+  controls.walk(Vec2{0});
+  session.wait(0.3F);
 }
 
 void Bot::look_at(Vec3 point) {

@@ -4,6 +4,10 @@
 #include "game/player/cartera.h"
 #include "scout.h"
 
+namespace encerrado {
+class LadderMovement;
+}
+
 namespace encerrado::playtest {
 
 /// The player died on the way.
@@ -34,6 +38,9 @@ public:
   void step_to(Vec3 goal, float limit = 4);
   bool can_walk_to(Vec3 goal) { return scout_.path(feet(), goal).complete; }
   void set_crouched(bool crouched);
+  /// From beside one end of the ladder: faces along `facing`, walks onto it and holds forward (up) or back (down)
+  /// until it lets go at the other end.
+  void climb(const LadderMovement& ladder, Vec3 facing, bool up);
 
   void look_at(Vec3 point);
   /// One frame's turn towards the point; returns the degrees that are left.

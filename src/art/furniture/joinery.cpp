@@ -164,6 +164,43 @@ void staircase(Modeller m, Vec3 size) {
   m.with(finish::panelling).turned(-90).extrude({{going, 0}, {size.z, 0}, {size.z, size.y - rise}}, size.x - 0.02F);
 }
 
+void hatch_ladder(Modeller m, float rise) {
+  constexpr float half_width = 0.24F;
+  constexpr float rung_spacing = 0.3F;
+  constexpr float lean = 0.1F;  ///< how far the top stands back from the foot
+  constexpr float handhold = 0.95F;
+  const Modeller oak = m.with(finish::wood.tinted(0x6E5A44));
+  const float top = rise + handhold;
+  const auto along = [&](float height) { return Vec3{0, height, -lean * height / rise}; };
+
+  Random random = m.random();
+  for (const float side : {-1.0F, 1.0F}) {
+    const Vec3 x{side * half_width, 0, 0};
+    oak.beam(x + along(0), x + along(top), {0.055F, 0.09F});
+    // Over the rim and down onto the floor beyond, where an iron strap holds it.
+    const Vec3 bend = x + along(top) + Vec3{0, 0.02F, -0.03F};
+    oak.beam(bend, bend + Vec3{0, -0.22F, -0.26F}, {0.055F, 0.08F});
+    oak.beam(bend + Vec3{0, -0.22F, -0.26F}, x + Vec3{0, rise + 0.04F, -lean - 0.34F}, {0.055F, 0.07F});
+    m.with(finish::iron).box(x + Vec3{0, rise + 0.01F, -lean - 0.36F}, {0.09F, 0.02F, 0.12F});
+    // Iron shoes at the foot, and a brace at the rim.
+    m.with(finish::iron).box(x + Vec3{0, 0.06F, 0}, {0.075F, 0.12F, 0.1F});
+    m.with(finish::iron).box(x + along(rise - 0.1F), {0.07F, 0.05F, 0.11F});
+  }
+  for (float height = 0.28F; height < top - 0.1F; height += rung_spacing) {
+    // Worn in the middle, each a little askew, and now and then one pegged anew.
+    const float sag = random.range(-0.012F, 0.004F);
+    const Vec3 middle = along(height) + Vec3{0, sag, 0.005F};
+    const Vec3 end{half_width + 0.03F, random.range(-0.008F, 0.008F), 0};
+    oak.shaded(random.range(0.85F, 1.05F)).tube({middle - end, middle + Vec3{0, -0.006F, 0}, middle + end}, 0.019F, 6);
+    if (random.happens(0.3F)) {
+      for (const float side : {-1.0F, 1.0F})
+        oak.shaded(0.7F).rod(middle + Vec3{side * half_width, 0, 0.03F}, middle + Vec3{side * half_width, 0, 0.055F},
+                             0.012F);
+    }
+  }
+  m.solid({-half_width - 0.04F, 0, -0.18F}, {half_width + 0.04F, top, 0.06F});
+}
+
 void balustrade(Modeller m, Vec3 from, Vec3 to) {
   constexpr Vec3 rail{0, 0.95F, 0};
   m.beam(from + rail, to + rail, {0.08F, 0.06F});

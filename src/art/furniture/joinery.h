@@ -24,6 +24,9 @@ void iron_bars(Modeller m, Vec2 size);
 
 /// Width, rise and run. It climbs along +z from the origin, and is panelled underneath.
 void staircase(Modeller m, Vec3 size);
+/// A wooden ladder fixed below a hatch, `rise` from its foot at the origin to the floor above, with its rails running
+/// on as handholds and hooked over the far rim at -z. It is climbed from +z.
+void hatch_ladder(Modeller m, float rise);
 /// Posts, balusters and a handrail, level or climbing.
 void balustrade(Modeller m, Vec3 from, Vec3 to);
 

@@ -1,5 +1,7 @@
 #include "game/player/climbing.h"
 
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "game/player/controlador.h"
 #include "game/player/fp_controller.h"
 #include "game/player/hud_buttons.h"
@@ -69,16 +71,61 @@ void ladderElemento::step_off() {
 
 void LadderMovement::on_start() {
   player = find_tagged(tag::Jugador);
-  get<FP_Joystick>()->OnJoystickMovement.add(*this, &LadderMovement::climb);
+  legs = player->get<FP_Controller>();
+  if (!joystick) joystick = get<FP_Joystick>();
 }
 
-void LadderMovement::climb(FP_Joystick& /*joystick*/, Vec2 coordinates) {
-  if (!onLadder) return;
-  const float reached = player->move_by(axis::up * coordinates.y * climbSpeed * clock::delta()).position().y;
+void LadderMovement::take_hold() {
+  onLadder_ = true;
+  // Frozen, the body neither falls nor is pushed off the hatch's rim that it climbs past.
+  legs->done = 0;
+  const Vec3 line = ladderBottom->position();
+  player->set_position({line.x, player->position().y, line.z});
+}
+
+void LadderMovement::let_go() {
+  if (!std::exchange(onLadder_, false)) return;
+  legs->done = 2;
+  if (climbingSound) climbingSound->stop();
+}
+
+float LadderMovement::push() const {
+  if (!legs->live() || !legs->canControl) return 0;
+  if (joystick && joystick->IsPressed()) return joystick->Coordinates().y;
+  return input::movement_axes().y;
+}
+
+void LadderMovement::on_player_exit(Collider& /*entered*/) {
+  inside_ = false;
+  let_go();
+}
+
+void LadderMovement::on_frame() {
+  if (!inside_) return;
+  const float wanted = push();
+  if (!onLadder_) {
+    const float middle = (ladderTop->position().y + ladderBottom->position().y) / 2;
+    const bool from_top = player->position().y > middle;
+    if (wanted == 0 || (wanted > 0) == from_top) return;
+    take_hold();
+  }
+  climb(wanted);
+}
+
+void LadderMovement::climb(float push) {
+  if (climbingSound && (push != 0) != climbingSound->playing()) {
+    if (push != 0) {
+      climbingSound->play();
+    } else {
+      climbingSound->stop();
+    }
+  }
+  if (push == 0) return;
+  const float reached = player->move_by(axis::up * push * climbSpeed * clock::delta()).position().y;
   const bool at_top = reached >= ladderTop->position().y;
   if (!at_top && reached > ladderBottom->position().y) return;
   player->set_position((at_top ? ladderTop : ladderBottom)->position());
-  onLadder = false;
+  let_go();
 }
 
 void new_location::on_player_enter(Collider& /*entered*/) {

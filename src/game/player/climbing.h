@@ -6,6 +6,7 @@
 namespace encerrado {
 
 class Agacharse;
+class AudioSource;
 class FP_Controller;
 class FP_Joystick;
 
@@ -39,22 +40,37 @@ private:
   float process_deep = 0;
 };
 
-/// A ladder that the joystick on its own object climbs while the player is inside its volume.
+/// A ladder with fixed ends. A player in its volume who pushes along it, up from the foot or down from the top, is held
+/// on its line out of gravity's reach, and the stick or the forward and back keys take them up and down; at either end
+/// it lets them go.
 class LadderMovement : public PlayerTrigger {
 public:
   Ref<Object> ladderTop;
   Ref<Object> ladderBottom;
   float climbSpeed = 5;
+  /// The one on its own object, unless the scene names another.
+  Ref<FP_Joystick> joystick;
+  /// Plays while the player is climbing.
+  Ref<AudioSource> climbingSound;
+
+  bool onLadder() const { return onLadder_; }
 
   void on_start() override;
-  void on_player_enter(Collider& /*entered*/) override { onLadder = true; }
-  void on_player_exit(Collider& /*entered*/) override { onLadder = false; }
+  void on_frame() override;
+  void on_player_enter(Collider& /*entered*/) override { inside_ = true; }
+  void on_player_exit(Collider& /*entered*/) override;
 
 private:
-  void climb(FP_Joystick& joystick, Vec2 coordinates);
+  /// How hard the player pushes up the ladder, from -1 to 1.
+  float push() const;
+  void take_hold();
+  void climb(float push);
+  void let_go();
 
   Ref<Object> player;
-  bool onLadder = false;
+  Ref<FP_Controller> legs;
+  bool inside_ = false;
+  bool onLadder_ = false;
 };
 
 /// Takes the player who enters down to the cellar, while another camera shows the way.

@@ -107,7 +107,12 @@ void FP_Controller::on_physics_step() {
   } else if (airControl && playerControl) {
     moveDirection = wish() * speed + axis::up * moveDirection.y;
   }
-  moveDirection = done == 2 ? moveDirection + axis::down * gravity * clock::delta() : Vec3{0};
+  if (done != 2) {
+    // Frozen: not even a move of nothing, which would push the body out of what it overlaps.
+    moveDirection = Vec3{0};
+    return;
+  }
+  moveDirection += axis::down * gravity * clock::delta();
   grounded = controller->move(moveDirection * clock::delta()).below;
 }
 

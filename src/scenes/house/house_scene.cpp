@@ -9,6 +9,7 @@
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/ambience.h"
 #include "scenes/house/bad_ending.h"
+#include "scenes/house/climbing.h"
 #include "scenes/house/hunt.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/psychopath.h"
@@ -57,6 +58,7 @@ void build_house_scene() {
   lay_loose_things(scene);
   add_hunt(scene);
   add_bad_ending(scene);
+  add_climbing(scene);
 }
 
 }  // namespace encerrado::scenes

@@ -159,6 +159,7 @@ constexpr Opening holes[] = {
 
 constexpr Well floor_holes[] = {
     {attic, {-4.4F, -2.2F, -14.48F, -12.52F}},
+    {attic, {-9.45F, -8.17F, -13.45F, -12.74F}},  // the hatch over the box room
     {upper, {-1.8F, 3.88F, -6.88F, -0.4F}},
     {ground, {4.12F, 5.88F, -6, -1.12F}},
 };

@@ -1,0 +1,35 @@
+#include "commands.h"
+#include "game/flow/jugador.h"
+#include "game/player/player_damage.h"
+#include "tour/staging.h"
+
+namespace encerrado::playtest {
+namespace {
+
+const TourLeg climbing{"climbing", [](Session& session) {
+                         enter_house(session);
+                         const Vec3 hatch{-8.81F, 7.2F, -13.1F};
+                         view_from(session, {-8.6F, 5.6F, -10.7F}, hatch + Vec3{0, -0.9F, 0});
+                         session.shot("ladder_below");
+                         view_from(session, {-8.7F, 5.9F, -11.9F}, hatch + Vec3{0, 0.6F, 0});
+                         session.shot("ladder_hatch");
+                         view_from(session, {-8.9F, 9.1F, -10.9F}, hatch + Vec3{0, 0.1F, -0.1F});
+                         session.shot("ladder_loft");
+
+                         // A drop from high over the yard, and the wounds of the arena's blows.
+                         Object& body = find<PlayerInAir>()->object();
+                         view_from(session, {-2.5F, 2.5F, -21}, {-2.5F, 2.2F, -17});
+                         find<Jugador>()->movimiento_estado(true);
+                         session.wait(0.5F);
+                         body.move_by(axis::up * 6.0F);
+                         session.expect("to land hard", [] { return find<PlayerInAir>()->isRecovering; }, 4);
+                         session.wait(0.4F);
+                         session.shot("fall_overlay");
+                         session.wait(15);
+                         for (int blow = 0; blow < 5; ++blow) find<PlayerDamage>()->TakeDamage(3);
+                         session.wait(0.6F);
+                         session.shot("wound_overlay");
+                       }};
+
+}  // namespace
+}  // namespace encerrado::playtest
