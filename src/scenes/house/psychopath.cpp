@@ -88,15 +88,16 @@ Refs<Object> waypoints(const House& house) {
   return points;
 }
 
-/// Two triggers before his eyes: a wedge ahead of him, and the wider room all round that takes its place once he has
-/// seen the player.
+/// Two triggers before his eyes: a wedge ahead of him, which also takes in what is at arm's length beside and behind
+/// him (a player in the wardrobe that he stands at, whichever way he came), and the wider room all round that takes
+/// its place once he has seen the player.
 Object& add_eyes_reach(Object& root) {
   Object& reach = root.add_child("Sight").set_layer(layer::Zona);
   std::vector<Vec3> wedge;
   for (const float side : {-1.0F, 1.0F}) {
     wedge.insert(
         wedge.end(),
-        {{side * 0.35F, 0.1F, 0.2F}, {side * 0.35F, 2.2F, 0.2F}, {side * 4.5F, -1.5F, 13}, {side * 4.5F, 3.5F, 13}});
+        {{side * 1.6F, 0.1F, -1.6F}, {side * 1.6F, 2.2F, -1.6F}, {side * 4.5F, -1.5F, 13}, {side * 4.5F, 3.5F, 13}});
   }
   reach.add<ConvexCollider>(wedge).set_trigger(true);
   reach.add<CapsuleCollider>(7.0F, 9.0F, axis::up * 1.2F).set_trigger(true).set_enabled(false);
@@ -258,6 +259,9 @@ void add_psychopath(HouseScene& scene) {
   add_states(scene, him, root, look_at);
   add_sight(scene, root, looks, look_at);
   him._off_ik = root.get_in_children<VistaPsicopata>();
+  root.get<EstadoPatrulla>()->vista = him._off_ik;
+  root.get<EstadoAlerta>()->vistaPsicopata = him._off_ik;
+  him._off_ik->estadoPatrulla = root.get<EstadoPatrulla>();
   add_voice(root, looks);
   add_steps(him, root);
   add_chase_music();

@@ -72,6 +72,7 @@ void add_aim(Hud& hud) {
       add_image(hud.canvas->object(), "dot", square(anchor::centre, {0, 0}, 5), {1, 1, 1, 0.55F}).object();
 
   hud.peering = add_image(hud.canvas->object(), "eye", square(anchor::top, {0, -190}, 96), palette::blood);
+  hud.peering->object().set_name("Gap fill");
   hud.peering->fill = Image::Fill::clockwise;
   hud.peering->fill_amount = 0;
   hud.peering->object().set_active(false);

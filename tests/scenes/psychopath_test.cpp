@@ -1,0 +1,69 @@
+#include "game/flow/jugador.h"
+#include "game/psychopath/estados.h"
+#include "game/psychopath/psicopata.h"
+#include "scenes/scenes.h"
+#include "support/world_test.h"
+
+namespace encerrado::scenes {
+namespace {
+
+class PsychopathTest : public WorldTest {
+public:
+  PsychopathTest() {
+    stage::set_scenes(shipped());
+    load_scene("EscenaJuego");
+    run_for(1);
+  }
+
+  static Psicopata& him() { return *find<Psicopata>(); }
+};
+
+TEST_F(PsychopathTest, OnlyTheLatestStunDecidesWhenHeGetsUp) {
+  him().ragdoll(true);
+  run_for(3);
+  him().ragdoll(true);
+  run_for(him().tiempoDormir - 1);
+  EXPECT_TRUE(him().desmayado) << "the first stun's wake-up did not run";
+  run_for(2.5F);
+  EXPECT_FALSE(him().desmayado);
+}
+
+TEST_F(PsychopathTest, TheFirstNoiseBringsHimUpstairsAndLaterOnesNearTheirSourceButNotOntoThePlayer) {
+  const Vec3 player = find<Jugador>()->position();
+  const auto noise_at = [&](Vec3 offset) {
+    Object& source = Object::create("Noise").set_position(player + offset);
+    him().nuevo_ruido(source);
+    return horizontal(him().destino_actual);
+  };
+  EXPECT_LT(distance(noise_at({-30, 0, 0}), horizontal(him().firstNoiseTarget->position())), 0.2F);
+  EXPECT_TRUE(him().EstadoPersecucion->enabled());
+
+  him().DeletePoint();
+  struct Case {
+    Vec3 source;
+    Vec3 heads_for;
+  };
+  for (const auto& [source, heads_for] : {Case{{0, 0, -2}, {0, 0, -0.9F}}, Case{{0.5F, 0, 0}, {0.9F, 0, 0}}}) {
+    EXPECT_LT(distance(noise_at(source), horizontal(player + heads_for)), 0.2F) << fmt::format("{}", source);
+  }
+}
+
+TEST_F(PsychopathTest, AWardrobeHidesThePlayerUntilHeLooksThroughItsSlats) {
+  Jugador& player = *find<Jugador>();
+  player.object().set_position(find_named("Hiding zone Bedroom")->position() + axis::up * 0.2F);
+  him().despertar();
+  ASSERT_FALSE(run_until([&] { return player.muerto; }, 12)) << "he knew at once";
+  const Ref<Object> eye = find_named("Gap fill", Inactive::include);
+  bool peered = false;
+  EXPECT_TRUE(run_until(
+      [&] {
+        peered = peered || (eye && eye->active());
+        return player.muerto;
+      },
+      150))
+      << "he never found the player";
+  EXPECT_TRUE(peered) << "he found the player without looking through the slats";
+}
+
+}  // namespace
+}  // namespace encerrado::scenes
