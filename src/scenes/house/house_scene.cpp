@@ -13,6 +13,7 @@
 #include "scenes/house/hunt.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/psychopath.h"
+#include "scenes/house/writing.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
 
@@ -55,6 +56,7 @@ void build_house_scene() {
   add_days(scene);
   add_psychopath(scene);
   add_ambience(scene.house);
+  add_writing(scene.house);
   lay_loose_things(scene);
   add_hunt(scene);
   add_bad_ending(scene);
