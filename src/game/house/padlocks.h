@@ -48,41 +48,26 @@ private:
   PadlockRules rules_;
 };
 
+/// The unlock of the bank at 0.35, heard by nobody and counting for nothing.
+PadlockRules plain_unlock();
+
 template <class Key>
 class KeyPadlock : public Padlock {
 protected:
-  explicit KeyPadlock(PadlockRules rules) : Padlock{rules} {}
+  explicit KeyPadlock(PadlockRules rules = plain_unlock()) : Padlock{rules} {}
 
   bool key_in_hand() const override { return holding<Key>(); }
 };
-
-/// The unlock of the bank at 0.35, heard by nobody and counting for nothing.
-PadlockRules plain_unlock();
 
 class TrabaLlaveRoja : public KeyPadlock<LlaveRoja> {
 public:
   TrabaLlaveRoja();
 };
-class TrabaCellar : public KeyPadlock<CellarKey> {
-public:
-  TrabaCellar() : KeyPadlock{plain_unlock()} {}
-};
-class TrabaCherdak : public KeyPadlock<CherdakKey> {
-public:
-  TrabaCherdak() : KeyPadlock{plain_unlock()} {}
-};
-class TrabaCherdak2 : public KeyPadlock<CherdakKey2> {
-public:
-  TrabaCherdak2() : KeyPadlock{plain_unlock()} {}
-};
-class KitcherLock : public KeyPadlock<KeyKitchern> {
-public:
-  KitcherLock() : KeyPadlock{plain_unlock()} {}
-};
-class LockerB : public KeyPadlock<B_Key> {
-public:
-  LockerB() : KeyPadlock{plain_unlock()} {}
-};
+class TrabaCellar : public KeyPadlock<CellarKey> {};
+class TrabaCherdak : public KeyPadlock<CherdakKey> {};
+class TrabaCherdak2 : public KeyPadlock<CherdakKey2> {};
+class KitcherLock : public KeyPadlock<KeyKitchern> {};
+class LockerB : public KeyPadlock<B_Key> {};
 class Hamok : public KeyPadlock<KeyHamok> {
 public:
   Hamok();
@@ -90,7 +75,6 @@ public:
 
 class SecretDoor : public KeyPadlock<SecretKey> {
 public:
-  SecretDoor() : KeyPadlock{plain_unlock()} {}
   bool secretdoor() const { return abierto; }
 };
 
@@ -103,8 +87,6 @@ public:
 /// Shows the real door, in place of the fake one, as it opens.
 class LockClass : public KeyPadlock<ClassKey> {
 public:
-  LockClass() : KeyPadlock{plain_unlock()} {}
-
   Ref<Object> door;
   Ref<Object> door_fake;
 
