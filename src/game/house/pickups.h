@@ -13,6 +13,7 @@ inline constexpr char key[] = "E_Llave";
 inline constexpr char pole[] = "E_Bambu";
 inline constexpr char pliers[] = "E_Pinza";
 inline constexpr char pincers[] = "E_Tenaza";
+inline constexpr char torch[] = "E_Soplete";
 }  // namespace hand_state
 
 /// A pick-up that is nothing but its hand model.
@@ -44,6 +45,8 @@ class bucket_without_water : public Carried<ObjetosEnMano::bucket_without_water,
 class Pinza : public Carried<ObjetosEnMano::pinza, hand_state::pliers> {};
 class Tenaza : public Carried<ObjetosEnMano::tenaza, hand_state::pincers> {};
 class ZippoLighter : public Carried<ObjetosEnMano::zippo_light, hand_state::none> {};
+/// The blowtorch. Cutting with it moves its hand model to "C_Soplete", and stopping to "S_Soplete".
+class Soplete : public Carried<ObjetosEnMano::soplete, hand_state::torch> {};
 
 class KeyCabinet : public Carried<ObjetosEnMano::key_cabinet, hand_state::none> {
 public:
