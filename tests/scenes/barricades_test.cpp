@@ -7,22 +7,13 @@
 #include "game/flow/puerta_final.h"
 #include "game/house/pickups.h"
 #include "game/psychopath/noise_props.h"
-#include "scenes/scenes.h"
-#include "support/world_test.h"
+#include "support/in_the_house.h"
 
 namespace encerrado::scenes {
 namespace {
 
-class Barricades : public WorldTest {
+class Barricades : public InTheHouse<> {
 public:
-  Barricades() {
-    stage::set_scenes(shipped());
-    load_scene("EscenaJuego");
-    run_for(1);
-    if (!PuertaFinal::puertaFinal) Object::create("Final door").add<PuertaFinal>();
-    run_frames(1);
-  }
-
   static Jugador& player() { return *find<Jugador>(); }
   static int counted() { return PuertaFinal::puertaFinal->trabas_desbloqueadas; }
 

@@ -3,22 +3,13 @@
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/psychopath/psicopata.h"
-#include "scenes/scenes.h"
-#include "support/world_test.h"
+#include "support/in_the_house.h"
 
 namespace encerrado::scenes {
 namespace {
 
-class Padlocks : public WorldTest {
+class Padlocks : public InTheHouse<> {
 public:
-  Padlocks() {
-    stage::set_scenes(shipped());
-    load_scene("EscenaJuego");
-    run_for(1);
-    if (!PuertaFinal::puertaFinal) Object::create("Final door").add<PuertaFinal>();
-    run_frames(1);
-  }
-
   struct Opened {
     bool offered_with_key;
     bool offered_without_key;

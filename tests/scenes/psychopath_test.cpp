@@ -1,20 +1,13 @@
 #include "game/flow/jugador.h"
 #include "game/psychopath/estados.h"
 #include "game/psychopath/psicopata.h"
-#include "scenes/scenes.h"
-#include "support/world_test.h"
+#include "support/in_the_house.h"
 
 namespace encerrado::scenes {
 namespace {
 
-class PsychopathTest : public WorldTest {
+class PsychopathTest : public InTheHouse<> {
 public:
-  PsychopathTest() {
-    stage::set_scenes(shipped());
-    load_scene("EscenaJuego");
-    run_for(1);
-  }
-
   static Psicopata& him() { return *find<Psicopata>(); }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/flow/puerta_final.h"
+#include "scenes/scenes.h"
+#include "support/world_test.h"
+
+namespace encerrado {
+
+/// The shipped house, loaded and a second on, with the player awake in the bedroom. It has a final door to count
+/// for even before the house stands one.
+template <class Base = WorldTest>
+class InTheHouse : public Base {
+public:
+  InTheHouse() {
+    stage::set_scenes(scenes::shipped());
+    Base::load_scene("EscenaJuego");
+    Base::run_for(1);
+    if (!PuertaFinal::puertaFinal) Object::create("Final door").add<PuertaFinal>();
+    Base::run_frames(1);
+  }
+};
+
+}  // namespace encerrado
