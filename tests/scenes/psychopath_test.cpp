@@ -21,6 +21,17 @@ TEST_F(PsychopathTest, OnlyTheLatestStunDecidesWhenHeGetsUp) {
   EXPECT_FALSE(him().desmayado);
 }
 
+TEST_F(PsychopathTest, DyingWhileHeLiesStunnedCancelsHisGettingUpAtAWaypoint) {
+  him().ragdoll(true);
+  run_for(1);
+  find<Jugador>()->morir(true);
+  ASSERT_TRUE(run_until([] { return !him().desmayado; }, him().tiempoDormir - 2)) << "the death did not stand him up";
+  const Vec3 cellar = him().punto_sotano->position();
+  EXPECT_LT(distance(horizontal(him().position()), horizontal(cellar)), 1);
+  run_for(him().tiempoDormir);
+  EXPECT_LT(distance(horizontal(him().position()), horizontal(cellar)), 1) << "the stun's own wake-up still ran";
+}
+
 TEST_F(PsychopathTest, TheFirstNoiseBringsHimUpstairsAndLaterOnesNearTheirSourceButNotOntoThePlayer) {
   const Vec3 player = find<Jugador>()->position();
   const auto noise_at = [&](Vec3 offset) {

@@ -19,6 +19,7 @@
 #include "game/player/forced_views.h"
 #include "game/player/player_damage.h"
 #include "game/player/weapons/body_handling.h"
+#include "game/player/weapons/explosion.h"
 #include "game/psychopath/agitacion.h"
 #include "game/psychopath/cues.h"
 #include "game/psychopath/estados.h"
@@ -169,11 +170,37 @@ void add_posing(Psicopata& him, Object& root, const figure::Figure& looks, HeadL
   him.body_dorv = grounding;
 }
 
-/// The bones that the player can drag while he lies stunned.
+/// A single throw of particles.
+struct Burst {
+  int count;
+  float spread;
+  ParticleSystem::Range lifetime;
+  ParticleSystem::Range speed;
+  ParticleSystem::Range size;
+  Color from;
+  Color to;
+};
+
+ParticleSystem& add_burst(Object& source, const Burst& burst) {
+  auto& particles = source.add<ParticleSystem>();
+  particles.looping = false;
+  particles.burst = burst.count;
+  particles.emission_rate = 0;
+  particles.spread = burst.spread;
+  particles.lifetime = burst.lifetime;
+  particles.speed = burst.speed;
+  particles.size = burst.size;
+  particles.start_color = burst.from;
+  particles.end_color = burst.to;
+  return particles;
+}
+
+/// The bones that the player can drag, and a shot or a throw flings, while he lies stunned.
 void add_stun(HouseScene& scene, Psicopata& him, Object& root, const figure::Figure& looks, HeadLookAt& look_at) {
   for (const Ref<Body>& limb : figure::add_rag_doll(looks)) {
     limb->object().set_layer(layer::Hueso).set_tag(tag::Hueso);
     limb->object().add<Hueso>().rb = limb;
+    limb->object().add<DispararRigidbody>();
   }
   auto& drag = root.add<DragRigidbody>();
   drag.LAIK = look_at;
@@ -185,21 +212,41 @@ void add_stun(HouseScene& scene, Psicopata& him, Object& root, const figure::Fig
   him.bloodFade = blood;
 
   // A spray of blood where he is hit.
-  auto& spray = looks.bones[figure::chest]->add_child("Blood").add<ParticleSystem>();
-  spray.play_on_enable = spray.looping = false;
+  auto& spray = add_burst(looks.bones[figure::chest]->add_child("Blood"), {.count = 40,
+                                                                           .spread = 70,
+                                                                           .lifetime = {0.5F, 0.9F},
+                                                                           .speed = {1.5F, 3.5F},
+                                                                           .size = {0.02F, 0.06F},
+                                                                           .from = Color::hex(0x6A0808),
+                                                                           .to = Color::hex(0x3A0404, 0)});
+  spray.play_on_enable = false;
   spray.duration = 0.15F;
-  spray.burst = 40;
-  spray.emission_rate = 0;
-  spray.spread = 70;
-  spray.lifetime = {0.5F, 0.9F};
-  spray.speed = {1.5F, 3.5F};
-  spray.size = {0.02F, 0.06F};
   spray.acceleration = physics::gravity;
-  spray.start_color = Color::hex(0x6A0808);
-  spray.end_color = Color::hex(0x3A0404, 0);
   him.particleEffect = spray;
   him.canvas = scene.hud.canvas;
   him.playerInAir = scene.player.in_air;
+}
+
+/// What a shot into gasoline sets off: a blast whose reach kills the player and fells him.
+void make_blast(Object& blast) {
+  blast.set_layer(layer::Zona);
+  blast.add<SphereCollider>(2.5F).set_trigger(true);
+  blast.add<ExplosionTrigger>();
+  auto& bang = add_speaker(blast, 1, 60);
+  bang.clip = load_sound("explosion");
+  bang.play_on_enable = true;
+  add_burst(blast, {.count = 120,
+                    .spread = 180,
+                    .lifetime = {0.3F, 0.8F},
+                    .speed = {3, 7},
+                    .size = {0.1F, 0.3F},
+                    .from = Color::hex(0xFFB040),
+                    .to = Color::hex(0x502010, 0)})
+      .duration = 0.2F;
+}
+
+void add_explosions() {
+  Object::create("Explosions").add<ExplosionManager>().explosionPrefab = Template{"Explosion", make_blast};
 }
 
 void add_states(HouseScene& scene, Psicopata& him, Object& root, HeadLookAt& look_at) {
@@ -265,6 +312,7 @@ void add_psychopath(HouseScene& scene) {
   add_voice(root, looks);
   add_steps(him, root);
   add_chase_music();
+  add_explosions();
   // Whoever opens the bedroom's door wakes him, if the bottle has not already.
   scene.house.door("Bedroom").leaf->get<Puerta>()->iniciarPsicopata = true;
   scene.psicopata = him;
