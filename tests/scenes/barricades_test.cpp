@@ -110,6 +110,27 @@ TEST_F(Barricades, TheBackyardDoorOpensAtExactlyTheCountOfTheRun) {
   EXPECT_FALSE(door.abierta) << "past the count it stays shut";
 }
 
+TEST_F(Barricades, TheFinalDoorCanBeUsedAtExactlyTheCountOfTheRun) {
+  struct Case {
+    EstadoJuego::Dificultad difficulty;
+    bool extra;
+    int needed;
+  };
+  for (const auto& [difficulty, extra, needed] :
+       {Case{EstadoJuego::Dificultad::Extrema, true, 5}, Case{EstadoJuego::Dificultad::Dificil, true, 6},
+        Case{EstadoJuego::Dificultad::Normal, false, 4}, Case{EstadoJuego::Dificultad::Facil, true, 4},
+        Case{EstadoJuego::Dificultad::Ghost, true, 5}}) {
+    EstadoJuego::estadoJuego->dificultad = difficulty;
+    EstadoJuego::estadoJuego->bloqueosAdicionales = extra;
+    PuertaFinal& door = *PuertaFinal::puertaFinal;
+    for (const int undone : {needed - 1, needed, needed + 1}) {
+      door.trabas_desbloqueadas = undone;
+      run_frames(1);
+      EXPECT_EQ(door.accion == Elemento::Accion::Agarrar, undone == needed) << needed << " wanted, " << undone;
+    }
+  }
+}
+
 TEST_F(Barricades, APlankIgnoresASecondUseWithinThreeSecondsEvenAfterSayingWhatItNeeds) {
   auto& plank = make<TrabaPlanka>();
   run_frames(1);
