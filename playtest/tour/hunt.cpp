@@ -1,9 +1,15 @@
 #include "commands.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/effects/camera_motion.h"
 #include "game/effects/scares.h"
+#include "game/flow/jugador.h"
 #include "game/house/camara_de_vigilancia.h"
+#include "game/psychopath/estados.h"
 #include "game/psychopath/noise_props.h"
+#include "game/psychopath/psicopata.h"
+#include "game/psychopath/vista_psicopata.h"
 #include "game/psychopath/zones.h"
 #include "tour/staging.h"
 
@@ -105,6 +111,81 @@ void screamers(Session& session) {
   }
 }
 
+void blind_spots(Session& session) {
+  int i = 0;
+  for (const Ref<PuntoCiego>& spot : find_all<PuntoCiego>()) {
+    const Vec3 at = spot->position();
+    look_at(session, at + horizontal(spot->object().forward()) * 3.0F + Vec3{0.8F, 1.6F, 0}, at + Vec3{0, 1, 0},
+            fmt::format("hunt_blind_spot_{}", i++));
+  }
+}
+
+void rattling_door(Session& session) {
+  const Ref<TriggerEnemy> door = find<TriggerEnemy>();
+  const Vec3 at = door->position();
+  look_at(session, at + Vec3{3.2F, 1.6F, 0.8F}, at + Vec3{-0.8F, 1.1F, 0}, "hunt_rattling_door");
+  door->animator->play("Locked_Door");
+  session.wait(0.1F);
+  session.shot("hunt_rattling_door_mid");
+  session.wait(1.2F);
+}
+
+void leg_trap(Session& session) {
+  const Ref<TrapScript> trap = find<TrapScript>();
+  const Vec3 at = trap->position();
+  look_at(session, at + Vec3{1.1F, 1.5F, 0.6F}, at, "hunt_leg_trap");
+  Psicopata& him = *find<Psicopata>();
+  him.despertar();
+  him.nav_mesh_agent->warp(at + Vec3{-2.5F, 0, 0});
+  him.activar_estado(him.EstadoPatrulla);
+  him.EstadoPatrulla->SetCustomTarget(at + Vec3{4, 0, 0});
+  session.wait(3.5F);
+  look_at(session, him.position() + Vec3{1.4F, 1.1F, -0.9F}, him.position() + Vec3{0, 0.3F, 0},
+          "hunt_leg_trap_holds_him");
+  session.wait(8);
+  him.nav_mesh_agent->warp(him.punto_sotano->position());
+}
+
+void running_figure(Session& session) {
+  const Ref<ChaseTrigger> chase = find<ChaseTrigger>();
+  const Vec3 eye = chase->position() + Vec3{0, 1.6F, 0};
+  hold_view(eye, eye + Vec3{4, -0.4F, -2.2F});
+  find<Jugador>()->object().set_position(chase->position() + Vec3{0, 1, 0});
+  session.wait(1.3F);
+  for (int i = 0; i < 4; ++i) {
+    session.wait(0.35F);
+    view_from(session, eye, chase->enemy->position() + Vec3{0, 1.2F, 0});
+    session.shot(fmt::format("hunt_running_figure_{}", i));
+  }
+}
+
+/// The jolt and the failing light of a screamer, and the glitch of an apparition.
+void screen_effects(Session& session) {
+  const Ref<screamer> scare = find<screamer>(Inactive::include);
+  scare->object().parent()->set_active(true);
+  Animator& animator = *scare->animator;
+  const Vec3 eye = scare->position() + Vec3{0, 1.6F, 0};
+  view_from(session, eye, animator.object().child(0)->position() + Vec3{0, 1, 0});
+  animator.restart("screamer");
+  session.wait(0.8F);
+  session.shot("hunt_screamer_jolt");
+  session.wait(1.5F);
+
+  const Ref<GlitchCamera> glitch = find<GlitchCamera>(Inactive::include);
+  glitch->set_enabled(true);
+  session.wait(0.3F);
+  session.shot("hunt_apparition_glitch");
+  glitch->set_enabled(false);
+
+  Psicopata& him = *find<Psicopata>();
+  const Ref<DorvTapHandler> taps = him.get<DorvTapHandler>();
+  look_at(session, him.position() + Vec3{0, 1.6F, 2.5F}, him.position() + Vec3{0, 1.2F, 0}, "hunt_taps_before");
+  for (int tap = 0; tap < taps->requiredTaps; ++tap) taps->on_collider_pressed();
+  session.wait(0.05F);
+  session.shot("hunt_taps_face_to_face");
+  session.wait(1);
+}
+
 const TourLeg hunt{"hunt", [](Session& session) {
                      enter_house(session);
                      boards(session);
@@ -112,6 +193,11 @@ const TourLeg hunt{"hunt", [](Session& session) {
                      camera(session);
                      hiding(session);
                      screamers(session);
+                     blind_spots(session);
+                     rattling_door(session);
+                     leg_trap(session);
+                     running_figure(session);
+                     screen_effects(session);
                    }};
 
 }  // namespace

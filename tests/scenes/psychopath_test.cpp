@@ -1,6 +1,10 @@
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/flow/jugador.h"
 #include "game/psychopath/estados.h"
 #include "game/psychopath/psicopata.h"
+#include "game/psychopath/vista_psicopata.h"
+#include "game/psychopath/zones.h"
 #include "support/in_the_house.h"
 
 namespace encerrado::scenes {
@@ -67,6 +71,46 @@ TEST_F(PsychopathTest, AWardrobeHidesThePlayerUntilHeLooksThroughItsSlats) {
       150))
       << "he never found the player";
   EXPECT_TRUE(peered) << "he found the player without looking through the slats";
+}
+
+TEST_F(PsychopathTest, TheTrapHoldsHimAWhileAndThenHeGoesOnToWhereHeWasGoing) {
+  const Vec3 trap = find<TrapScript>()->position();
+  const Vec3 beyond = trap + Vec3{4, 0, 0};
+  him().despertar();
+  him().nav_mesh_agent->warp(trap - Vec3{2.5F, 0, 0});
+  him().activar_estado(him().EstadoPatrulla);
+  him().EstadoPatrulla->SetCustomTarget(beyond);
+  const Animator& animator = *him().get<Animator>();
+  ASSERT_TRUE(run_until([&] { return animator.state() == "Trapped"; }, 6)) << "he walked past the trap";
+  const Vec3 held = him().position();
+  run_for(5);
+  EXPECT_LT(distance(him().position(), held), 0.05F);
+  EXPECT_TRUE(run_until([&] { return distance(horizontal(him().position()), horizontal(beyond)) < 0.8F; }, 12))
+      << "he forgot where he was going";
+}
+
+TEST_F(PsychopathTest, HeTriesTheWorkshopDoorAsHePasses) {
+  const Ref<TriggerEnemy> door = find<TriggerEnemy>();
+  him().despertar();
+  him().nav_mesh_agent->warp(door->position() + Vec3{3, 0, 0});
+  run_for(0.1F);
+  EXPECT_NE(door->animator->state(), "Locked_Door");
+  him().nav_mesh_agent->warp(door->position());
+  EXPECT_TRUE(run_until([&] { return door->animator->state() == "Locked_Door"; }, 1));
+}
+
+TEST_F(PsychopathTest, APlayerWhoLeavesABlindSpotUnseenShakesOffHisChase) {
+  Jugador& player = *find<Jugador>();
+  const Ref<PuntoCiego> spot = find<PuntoCiego>();
+  const Vec3 inside = spot->position() + axis::up;
+  player.object().set_position(inside);
+  run_for(0.1F);
+  him().despertar();
+  find<VistaPsicopata>()->perseguir();
+  ASSERT_TRUE(him().persiguiendo);
+  player.object().set_position(inside + Vec3{0, 0, 2.5F});
+  run_for(0.1F);
+  EXPECT_TRUE(him().EstadoAlerta->enabled());
 }
 
 }  // namespace

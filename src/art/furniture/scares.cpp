@@ -95,4 +95,35 @@ void broken_camera(Modeller m) {
   }
 }
 
+void leg_trap(Modeller m) {
+  constexpr float radius = leg_trap_radius;
+  const Modeller rust = m.with(finish::rust.tinted(0x8A5438));
+  const Modeller iron = m.with(finish::iron.shaded(0.8F));
+  // The jaws, open and flat: two half rings that meet at the hinges, teeth up.
+  rust.at({0, 0.012F, 0}).ring(radius, 0.012F, 16, 4);
+  for (const Modeller& tooth : rust.at({0, 0.02F, 0}).around(18)) {
+    tooth.at({0, 0, radius - 0.012F}).tube(spline({{0, 0, 0}, {0, 0.035F, -0.012F}}), 0.009F, 3, 0.001F);
+  }
+  // The base bar across, the springs that shut the jaws, and the pan in the middle.
+  iron.box({0, 0.008F, 0}, {2 * radius + 0.06F, 0.016F, 0.04F}, 0.004F);
+  for (const Modeller& side : rust.both_sides()) {
+    const Modeller spring = side.at({radius + 0.13F, 0.018F, 0});
+    spring.box({0, 0, 0}, {0.2F, 0.014F, 0.05F}, 0.005F);
+    spring.at({0.1F, 0, 0}, {90, 0, 0}).ring(0.022F, 0.007F, 8, 3);
+    side.at({radius + 0.01F, 0.02F, 0}, {90, 0, 0}).ring(0.024F, 0.008F, 8, 3);
+  }
+  iron.at({0, 0.016F, 0}).cylinder(0.065F, 0.01F, 10);
+  iron.shaded(0.7F).at({0, 0.026F, 0}).cylinder(0.03F, 0.006F, 6);
+  // The chain, its links turned by turns, to a stake driven into the floor.
+  constexpr int links = 7;
+  for (int i = 0; i < links; ++i) {
+    const float x = radius + 0.25F + static_cast<float>(i) * 0.045F;
+    const float z = 0.012F * static_cast<float>(i % 3);
+    iron.at({x, 0.01F, z}, {i % 2 == 0 ? 0.0F : 90.0F, 0, 90}).scaled({1.5F, 1, 1}).ring(0.016F, 0.005F, 6, 3);
+  }
+  const float stake = radius + 0.25F + links * 0.045F;
+  iron.at({stake, 0, 0.03F}).cylinder(0.012F, 0.09F, 6);
+  iron.ball({stake, 0.09F, 0.03F}, 0.02F, 6);
+}
+
 }  // namespace encerrado::art

@@ -15,5 +15,9 @@ inline constexpr Vec3 box_of_tins_size{0.46F, 0.34F, 0.36F};
 void surveillance_camera(Modeller m);
 /// The same, smashed: the housing split, the lens gone, wires hanging.
 void broken_camera(Modeller m);
+/// A rusty trap for a big animal, set on the floor: its toothed jaws lie open round the pan, between two springs, and
+/// a chain runs from it along +x to a stake.
+void leg_trap(Modeller m);
+inline constexpr float leg_trap_radius = 0.2F;
 
 }  // namespace encerrado::art

@@ -28,13 +28,13 @@ void CameraShake::StartShake() {
 
 void CameraShake::StopShake() {
   isShaking = false;
-  object().set_position(originalPosition);
+  object().set_local_position(originalPosition);
 }
 
 void CameraShake::on_frame() {
   if (!isShaking) return;
   const Vec3 target = originalPosition + Vec3{chance().range(-1, 1), chance().range(-1, 1), 0} * shakeIntensity;
-  object().set_position(lerp(position(), target, shakeSpeed * clock::delta()));
+  object().set_local_position(lerp(object().local_position(), target, clamp01(shakeSpeed * clock::delta())));
   elapsedTime += clock::delta();
   if (elapsedTime >= shakeDuration) StopShake();
 }

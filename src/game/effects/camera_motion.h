@@ -24,7 +24,8 @@ private:
   Random random_;
 };
 
-/// Shakes its camera about the place where it started.
+/// Shakes its camera about the place where it started on whatever carries it, so that a camera on a walking body
+/// shakes where the body is.
 class CameraShake : public Component {
 public:
   float shakeIntensity = 0.1F;
@@ -34,7 +35,7 @@ public:
   void StartShake();
   void StopShake();
 
-  void on_start() override { originalPosition = position(); }
+  void on_start() override { originalPosition = object().local_position(); }
   void on_frame() override;
 
 private:

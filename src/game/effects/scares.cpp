@@ -35,13 +35,14 @@ Sequence DorvTapHandler::jumpscare() {
   preferences::set_flag(EasterEggSaveKey, true);
   preferences::save();
 
-  const Pose before = mainCamera->object().pose();
+  // Put back where it sat on whatever carries it: the player may have walked on meanwhile.
+  const Pose before = mainCamera->object().local_pose();
   set_enabled(cameraControllerScript, false);
   set_enabled(scriptToEnable, true);
   object().get_or_add<AudioSource>().play_one_shot(jumpscareSound);
   if (zoomTarget) mainCamera->object().set_pose(zoomTarget->pose());
   co_await seconds(1);
-  mainCamera->object().set_pose(before);
+  mainCamera->object().set_local_pose(before);
   set_enabled(scriptToEnable, false);
   set_enabled(cameraControllerScript, true);
   Achievment();

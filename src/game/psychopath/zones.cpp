@@ -94,7 +94,10 @@ Sequence TrapScript::hold(Ref<Object> caught) {
   co_await seconds(TimeEvent);
   const Ref<Psicopata> psicopata = caught->get<Psicopata>();
   if (psicopata && psicopata->desmayado) co_return;  // shot while he was held: he walks again when he gets up
-  caught->get<NavAgent>()->set_enabled(true);
+  const Ref<NavAgent> legs = caught->get<NavAgent>();
+  legs->set_enabled(true);
+  // The agent forgot its path while it was off, and would read as arrived: he goes on to where he was going.
+  if (psicopata) legs->set_destination(psicopata->destino_actual);
   if (!psicopata || !psicopata->atacando) caught->get<Animator>()->play(NameAnimationIdle);
 }
 

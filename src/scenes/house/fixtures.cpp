@@ -4,6 +4,7 @@
 #include "art/furniture/storage.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "game/house/doors.h"
@@ -95,6 +96,20 @@ float opening_angle(const HungDoor& door) {
   return door.leaf->local_position().x > 0 ? -96 : 96;
 }
 
+/// The leaf gives a little towards its swing and knocks back against its frame, `shakes` times.
+AnimationClip rattle_clip(std::string name, float angle, int shakes) {
+  const Vec3 give{0, angle / 60, 0};
+  std::vector<Keyframe<Vec3>> knocks{{0, {}}};
+  for (int shake = 0; shake < shakes; ++shake) {
+    const float start = static_cast<float>(shake) * 0.32F;
+    knocks.push_back({start + 0.07F, give});
+    knocks.push_back({start + 0.14F, {}});
+    knocks.push_back({start + 0.22F, give});
+    knocks.push_back({start + 0.32F, {}});
+  }
+  return AnimationClip{std::move(name)}.turn("Swing", std::move(knocks));
+}
+
 }  // namespace
 
 void HungDoor::swing_open() const {
@@ -117,11 +132,18 @@ HungDoor hang_door(Object& parent, std::string name, const Pose& hinge, Vec2 siz
   return door;
 }
 
+void HungDoor::rattle_as_tried(std::string state, Sounds rattling) const {
+  const Ref<Animator> animator = hinge->get<Animator>();
+  AnimatorController states = animator->controller();
+  states.state(state, rattle_clip(state, opening_angle(*this), 3).event(0, [rattling](Object& owner) {
+    play_clip_at_point(rattling, owner.position() + Vec3{0, 1.2F, 0}, 0.9F);
+  }));
+  animator->set_controller(std::move(states));
+}
+
 PuertaControl& controlled(const HungDoor& door) {
   const float angle = opening_angle(door);
-  const Vec3 give{0, angle / 60, 0};
-  const AnimationClip rattle =
-      AnimationClip{"Bloqueada"}.turn("Swing", {{0, {}}, {0.07F, give}, {0.14F, {}}, {0.22F, give}, {0.32F, {}}});
+  const AnimationClip rattle = rattle_clip("Bloqueada", angle, 1);
   door.hinge->add<ClipPlayer>(std::vector{opening_clip(angle), closing_clip(angle), rattle});
 
   PuertaControl& control = door.leaf->add<PuertaControl>();

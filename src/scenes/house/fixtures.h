@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/modelling/model.h"
+#include "engine/audio/audio_clip.h"
 #include "scenes/house/plan.h"
 
 // The parts of the house that open: doors, wardrobes, drawers and cupboards.
@@ -28,6 +29,8 @@ struct HungDoor {
 
   /// For good, without a component.
   void swing_open() const;
+  /// Adds to its animator a state `state` in which it rattles in its frame, as when somebody tries it, to `rattling`.
+  void rattle_as_tried(std::string state, Sounds rattling) const;
 };
 
 /// Hangs a leaf of that size, which `design` models from its hinge along +x, to swing towards the pose's forward.

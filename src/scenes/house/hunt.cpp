@@ -14,12 +14,16 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "game/effects/camera_motion.h"
 #include "game/effects/scares.h"
+#include "game/effects/screen_flicker.h"
 #include "game/flow/estado_escena.h"
+#include "game/flow/jugador.h"
 #include "game/house/camara_de_vigilancia.h"
 #include "game/house/doors.h"
 #include "game/house/openables.h"
@@ -28,6 +32,7 @@
 #include "game/psychopath/estados.h"
 #include "game/psychopath/noise_props.h"
 #include "game/psychopath/psicopata.h"
+#include "game/psychopath/vista_psicopata.h"
 #include "game/psychopath/zones.h"
 #include "game/tags.h"
 #include "scenes/audio/sound_kit.h"
@@ -293,13 +298,63 @@ AnimationClip::Cue scream_at(float time, float volume) {
           }};
 }
 
+/// What the player's eyes go through when something throws itself at them: the view jolts, and the light stutters
+/// while it lasts.
+struct Jolt {
+  Ref<CameraShake> shake;
+  Ref<Object> failing_light;
+};
+
 /// He is there for an instant, and throws himself at the player with a scream: `state` shows `shown` and moves it
 /// `lunge` along its own axes.
-AnimationClip lunge_clip(std::string state, std::string shown, Vec3 lunge, float length) {
+AnimationClip lunge_clip(std::string state, std::string shown, Vec3 lunge, float length, const Jolt& jolt) {
   AnimationClip clip{std::move(state)};
   clip.show(shown, 0, length).move(shown, {{0, Vec3{0}}, {length * 0.7F, lunge, Ease::in}});
   const auto [time, call] = scream_at(0, 1);
-  return clip.event(time, call);
+  return clip.event(time, call)
+      .event(length * 0.6F,
+             [jolt](Object&) {
+               jolt.shake->StartShake();
+               set_active(jolt.failing_light, true);
+             })
+      .event(length + 0.5F, [jolt](Object&) { set_active(jolt.failing_light, false); });
+}
+
+/// On the player's camera: the jolt of a screamer, and the glitch that an apparition and the psychopath's own face
+/// bring. The glitch is off until one of them wants it.
+struct Eyes {
+  Jolt jolt;
+  Ref<GlitchCamera> glitch;
+};
+
+Eyes add_eyes_effects(HouseScene& scene) {
+  Object& camera = scene.player.camera->object();
+  auto& shake = camera.add<CameraShake>();
+  shake.shakeIntensity = 0.07F;
+  shake.shakeSpeed = 30;
+  shake.shakeDuration = 0.55F;
+
+  auto& glitch = camera.add<GlitchCamera>();
+  glitch.lagIntensity = 0.012F;
+  glitch.chromaticAberrationIntensity = 0.12F;
+  glitch.chromaticAberrationShader = Shader::named("Hidden/ChromaticAberration");
+  glitch.set_enabled(false);
+  if (scene.psicopata) {
+    if (const Ref taps = scene.psicopata->object().get<DorvTapHandler>()) taps->scriptToEnable = glitch;
+  }
+
+  // A bulb that is failing: the screen goes dark in stutters.
+  Image& dark = add_curtain(scene.hud.canvas->object(), "Failing light", Color::hex(0x020203, 0));
+  auto& flicker = dark.object().add<ScreenFlickerAdvanced>();
+  flicker.minAlpha = 0.45F;
+  flicker.maxAlpha = 0.97F;
+  flicker.minWaitTime = 0.02F;
+  flicker.maxWaitTime = 0.12F;
+  flicker.minFlickerDuration = 0.6F;
+  flicker.maxFlickerDuration = 1.1F;
+  flicker.flickerSpeed = 18;
+  dark.object().set_active(false);
+  return {{shake, dark.object()}, glitch};
 }
 
 struct Lunge {
@@ -321,15 +376,15 @@ const std::array lunges{
     Lunge{"BoilerRoom", {7.5F, -13.8F}, {2, 1.2F, 1.4F}, {12.4F, level::cellar, -18.6F}, 320, {0, 0, 4}},
 };
 
-Object& add_lunging_figure(Object& parent, House& house, const Lunge& lunge) {
+Object& add_lunging_figure(Object& parent, House& house, const Lunge& lunge, const Jolt& jolt) {
   Object& scare = parent.add_child(fmt::format("Screamer {}", lunge.room));
   Object& stand = scare.add_child("Stand").set_pose(yawed(lunge.figure, lunge.yaw));
   Object& him = stand.add_child("Figure");
   figure::add_figure(him);
   him.add<Animator>(AnimatorController{figure::idle()}.start_in(figure::idle().name()));
   him.set_active(false);
-  auto& animator =
-      stand.add<Animator>(AnimatorController{}.state("screamer", lunge_clip("screamer", "Figure", lunge.lunge, 1.1F)));
+  auto& animator = stand.add<Animator>(
+      AnimatorController{}.state("screamer", lunge_clip("screamer", "Figure", lunge.lunge, 1.1F, jolt)));
 
   const Pose zone = house.room(lunge.room).at(lunge.zone.x, lunge.zone.y);
   Object& trigger = add_zone(scare, "Step", zone, lunge.zone_size, {0, lunge.zone_size.y / 2, 0});
@@ -338,12 +393,12 @@ Object& add_lunging_figure(Object& parent, House& house, const Lunge& lunge) {
 }
 
 /// His face, out of the dark at the end of a duct: `state` shows it and throws it at the player.
-Object& add_face(Object& parent, const Pose& pose, std::string state) {
+Object& add_face(Object& parent, const Pose& pose, std::string state, const Jolt& jolt) {
   Object& holder = parent.add_child("Face").set_pose(pose);
   Object& face = holder.add_child("Look");
   face.add<SpriteRenderer>(sprite("apparition_face", 0.5F, {0.5F, 0.5F})).flip_x = true;
   face.set_active(false);
-  holder.add<Animator>(AnimatorController{}.state(state, lunge_clip(state, "Look", {0, 0, 1.1F}, 0.9F)));
+  holder.add<Animator>(AnimatorController{}.state(state, lunge_clip(state, "Look", {0, 0, 1.1F}, 0.9F, jolt)));
   return holder;
 }
 
@@ -359,10 +414,10 @@ constexpr std::array in_the_ducts{
     InTheDuct{{12.4F, level::upper + 0.62F, -15.4F}, 0, {12.4F, level::upper, -10.4F}},
 };
 
-void add_vent_screamers(HouseScene& scene, Object& root) {
+void add_vent_screamers(HouseScene& scene, Object& root, const Jolt& jolt) {
   for (const InTheDuct& duct : in_the_ducts) {
     Object& scare = root.add_child("Vent screamer");
-    Object& face = add_face(scare, yawed(duct.face, duct.yaw), "screamer");
+    Object& face = add_face(scare, yawed(duct.face, duct.yaw), "screamer", jolt);
     add_zone(scare, "Crawl", yawed(duct.zone, 0), {1.3F, 1, 1}, {0, 0.5F, 0}).add<screamer>().animator =
         face.get<Animator>();
     scene.setup->dorv_vent.emplace_back(scare);
@@ -371,13 +426,13 @@ void add_vent_screamers(HouseScene& scene, Object& root) {
 
 /// At the vent's mouth, at the end of the east corridor: a player who walks into the corridor wakes it, and if they
 /// are looking down it then, the face flies at them.
-void add_face_at_the_vent(HouseScene& scene, Object& root) {
+void add_face_at_the_vent(HouseScene& scene, Object& root, const Jolt& jolt) {
   Object& scare = root.add_child("Face at the vent");
   scare.add<ClipPlayer>(std::vector{AnimationClip{"Wake"}.show("Watch", 0)});
 
   Object& watch = scare.add_child("Watch");
   const Vec3 mouth = scene.house.place("VentMouth").position;
-  Object& face = add_face(watch, yawed(mouth + Vec3{0.7F, 0.72F, 0}, 270), "Screamer");
+  Object& face = add_face(watch, yawed(mouth + Vec3{0.7F, 0.72F, 0}, 270), "Screamer", jolt);
   Object& eyes = face.add_child("Eyes").set_tag(screamer_tag).set_layer(layer::Fantasma);
   eyes.add<BoxCollider>(Vec3{0.6F, 0.6F, 0.05F});
   auto& ray = watch.add<RayScreamer>();
@@ -410,7 +465,25 @@ constexpr std::array doorways{
     Doorway{{-7.5F, level::ground, -5.5F}, 2.4F},   // the arch between the living room and the library
 };
 
-void add_apparitions(HouseScene& scene, Object& root) {
+/// While an apparition holds the player's eyes, the view comes apart, and settles back where it was.
+void glitch_at_apparition(Object& spot, const Ref<GlitchCamera>& glitch, float lasts) {
+  Object& glitching = spot.add_child("Glitch");
+  const auto rest = std::make_shared<Vec3>();
+  glitching.add<ClipPlayer>(std::vector{AnimationClip{"Glitch"}
+                                            .event(0,
+                                                   [glitch, rest](Object&) {
+                                                     *rest = glitch->object().local_position();
+                                                     glitch->set_enabled(true);
+                                                   })
+                                            .event(lasts, [glitch, rest](Object&) {
+                                              glitch->set_enabled(false);
+                                              glitch->object().set_local_position(*rest);
+                                            })});
+  auto& trigger = spot.add<TaggedAnimationTrigger>(apparition_sense);
+  trigger.AnimationObject = glitching;
+}
+
+void add_apparitions(HouseScene& scene, Object& root, const Ref<GlitchCamera>& glitch) {
   Object& sense = scene.player.body->add_child("Sense of being watched").set_tag(apparition_sense);
   sense.set_layer(layer::Jugador).add<SphereCollider>(0.3F).set_trigger(true);
 
@@ -429,16 +502,112 @@ void add_apparitions(HouseScene& scene, Object& root) {
     }
     apparition.target = scene.player.camera->object();
     apparition.lifeTime = 0.4F;
+    glitch_at_apparition(spot, glitch, 1 + apparition.lifeTime);
   }
 }
 
 void add_screamers(HouseScene& scene, Object& root) {
+  const Eyes eyes = add_eyes_effects(scene);
   Object& scares = root.add_child("Scares");
   for (const Lunge& lunge : lunges)
-    scene.setup->random_screamer.emplace_back(add_lunging_figure(scares, scene.house, lunge));
-  add_vent_screamers(scene, scares);
-  add_face_at_the_vent(scene, scares);
-  add_apparitions(scene, scares);
+    scene.setup->random_screamer.emplace_back(add_lunging_figure(scares, scene.house, lunge, eyes.jolt));
+  add_vent_screamers(scene, scares, eyes.jolt);
+  add_face_at_the_vent(scene, scares, eyes.jolt);
+  add_apparitions(scene, scares, eyes.glitch);
+}
+
+// Ways to shake him off ---------------------------------------------------------------------------------------------
+
+struct BlindSpot {
+  std::string_view room;
+  Vec2 at;  ///< x and z
+  Vec2 size;
+  std::string_view where;
+};
+
+// Round a corner of each loop, where a running player turns out of his sight: a chased player who leaves one unseen
+// has lost him, and he stops to look around.
+constexpr std::array blind_spots{
+    BlindSpot{"Hall", {1.3F, -4.6F}, {1.8F, 2.6F}, "beside the stairs, under their upper end"},
+    BlindSpot{"LivingRoom", {-4.3F, -2.4F}, {2.2F, 2.2F}, "at the living room's door"},
+    BlindSpot{"GunRoom", {-0.9F, -15.6F}, {1.8F, 2}, "at the door between the nursery and the gun room"},
+    BlindSpot{"WestCorridor", {-5.5F, -10}, {1.8F, 2.2F}, "at the nursery's door"},
+    BlindSpot{"BoilerRoom", {6, -14.6F}, {2.2F, 1.8F}, "at the door from the cold room"},
+};
+
+void add_blind_spots(HouseScene& scene, Object& root) {
+  Object& spots = root.add_child("Blind spots");
+  for (const BlindSpot& spot : blind_spots) {
+    add_zone(spots, fmt::format("Blind spot {}", spot.where), scene.house.room(spot.room).at(spot.at.x, spot.at.y),
+             {spot.size.x, 1.2F, spot.size.y}, {0, 0.6F, 0})
+        .add<PuntoCiego>();
+  }
+}
+
+/// A zone that he, who has no body, sets off: it carries one.
+Object& add_zone_for_him(Object& parent, std::string name, const Pose& pose, Vec3 size) {
+  Object& zone = add_zone(parent, std::move(name), pose, size, {0, size.y / 2, 0});
+  zone.add<Body>(Motion::kinematic);
+  return zone;
+}
+
+/// The workshop's plank door, at the tunnel's end: he tries it whenever he comes for the room behind it, and the
+/// player hears it rattle in its frame.
+void add_rattling_door(HouseScene& scene, Object& root) {
+  const HungDoor& door = scene.house.door("Workshop");
+  constexpr std::string_view state = "Locked_Door";
+  door.rattle_as_tried(std::string{state}, load_sounds("door_locked"));
+  const Pose before = scene.house.room("Tunnel").at(-2.1F, -8.5F);
+  add_zone_for_him(root, "Rattling door", before, {1.6F, 2, 2.6F}).add<TriggerEnemy>().animator =
+      door.hinge->get<Animator>();
+}
+
+/// A trap for a big animal, set in the middle of the tunnel: it holds him by the leg for a while, and is set again
+/// long after.
+void add_leg_trap(HouseScene& scene, Object& root) {
+  const Pose pose = scene.house.room("Tunnel").at(3, -8.3F, 15);
+  Object& trap = root.add_child("Leg trap").set_pose(pose);
+  art::show(trap, art::model("Leg trap", art::leg_trap));
+  Object& jaws = add_zone_for_him(trap, "Jaws", pose, {0.6F, 1, 0.8F});
+  jaws.set_local_pose({});
+  auto& holds = jaws.add<TrapScript>();
+  holds.TimeEvent = 6;
+  holds.TimeRest = 45;
+  holds.NameAnimationTrap = figure::trapped().name();
+  holds.NameAnimationIdle = figure::look_around().name();
+}
+
+/// Someone runs down the cellar's tunnel past a player who stands at the lair's way out to it, and on through the
+/// walls, round and back again, for as long as the player stays there.
+void add_running_figure(HouseScene& scene, Object& root) {
+  Object& run = root.add_child("Running figure");
+  const auto at = [&](float x, float z) { return Vec3{x, level::cellar, z}; };
+  // Out of the coal passage, west along the tunnel, in through the workshop's door, and back unseen through the earth
+  // and the cold room.
+  const std::array path{at(7.5F, -9.2F), at(-2.4F, -9.2F), at(-6, -8.6F), at(-4, -13), at(3, -13), at(7.5F, -12)};
+  Refs<Object> points;
+  for (const Vec3& point : path) points.emplace_back(run.add_child("Path point", point));
+
+  Object& runner = run.add_child("Runner").set_pose(yawed(path.back(), 0));
+  figure::add_figure(runner);
+  constexpr float stride = 4;  // his walk, hurried
+  runner.add<Animator>(AnimatorController{}.state("Run", figure::walk(), stride));
+
+  auto& chase =
+      add_zone(run, "Watching", scene.house.room("Lair").at(0, -7), {3, 1.2F, 1.4F}, {0, 0.6F, 0}).add<ChaseTrigger>();
+  chase.enemy = runner;
+  chase.player = scene.player.body;
+  chase.pathPoints = std::move(points);
+  chase.moveSpeed = figure::walking_pace * stride;
+  chase.rotationSpeed = 8;
+}
+
+/// What the knife's bad ending shows, when it does not go on in the house: the short ending of its own.
+void add_knife_ending(HouseScene& scene, Object& root) {
+  Object& ending = root.add_child("Knife bad ending");
+  ending.add<RandomBadScene>();
+  ending.set_active(false);
+  scene.player.jugador->knife_badend = ending;
 }
 
 // Cues of where he is ---------------------------------------------------------------------------------------------
@@ -468,6 +637,11 @@ void add_hunt(HouseScene& scene) {
   add_surveillance(scene, root);
   add_screamers(scene, root);
   add_cues(scene, root);
+  add_blind_spots(scene, root);
+  add_rattling_door(scene, root);
+  add_leg_trap(scene, root);
+  add_running_figure(scene, root);
+  add_knife_ending(scene, root);
 }
 
 }  // namespace encerrado::scenes

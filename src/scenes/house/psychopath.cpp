@@ -13,10 +13,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/effects/blood_fade.h"
+#include "game/effects/scares.h"
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
 #include "game/layers.h"
 #include "game/player/forced_views.h"
+#include "game/player/fp_camera_look.h"
 #include "game/player/player_damage.h"
 #include "game/player/weapons/body_handling.h"
 #include "game/player/weapons/explosion.h"
@@ -311,6 +313,12 @@ void add_psychopath(HouseScene& scene) {
   him._off_ik->estadoPatrulla = root.get<EstadoPatrulla>();
   add_voice(root, looks);
   add_steps(him, root);
+  // Taps on him, which in the end bring his face up to the player's.
+  auto& taps = root.add<DorvTapHandler>();
+  taps.mainCamera = scene.player.camera;
+  taps.zoomTarget = root.add_child("Face to face", {0, 1.78F, 0.9F}, {0, 180, 0});
+  taps.cameraControllerScript = scene.player.look;
+  taps.jumpscareSound = load_sound("screamer_2");
   add_chase_music();
   add_explosions();
   // Whoever opens the bedroom's door wakes him, if the bottle has not already.

@@ -25,18 +25,20 @@ TEST_F(ScreenEffects, TheHeartBeatsHarderWithTheIntensityAndStopsWithIt) {
   EXPECT_FALSE(horror.audioSource->playing());
 }
 
-TEST_F(ScreenEffects, AShakeStartedAgainLastsItsWholeTimeAndEndsWhereItBegan) {
+TEST_F(ScreenEffects, AShakeStartedAgainLastsItsWholeTimeAndEndsWhereItBeganOnWhatCarriesIt) {
   const Vec3 home{1, 2, 3};
-  auto& shake = make<CameraShake>(home);
+  Object& body = Object::create("Body");
+  auto& shake = body.add_child("Camera", home).add<CameraShake>();
   run_frames(1);
   shake.StartShake();
   run_for(0.8F);
   shake.StartShake();
+  body.move_by({5, 0, 0});  // the one who carries it walks on
   run_for(0.8F);
-  EXPECT_NE(shake.position(), home);
-  EXPECT_THAT(shake.position(), IsNear(home, 0.15F));
+  EXPECT_NE(shake.object().local_position(), home);
+  EXPECT_THAT(shake.object().local_position(), IsNear(home, 0.15F));
   run_for(0.3F);
-  EXPECT_EQ(shake.position(), home);
+  EXPECT_EQ(shake.position(), (home + Vec3{5, 0, 0}));
 }
 
 TEST_F(ScreenEffects, TheScreenRestsFlickersAndRestsAgain) {
