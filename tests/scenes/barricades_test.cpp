@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "game/flow/car_escape.h"
 #include "game/flow/estado_juego.h"
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
@@ -129,6 +130,33 @@ TEST_F(Barricades, TheFinalDoorCanBeUsedAtExactlyTheCountOfTheRun) {
       EXPECT_EQ(door.accion == Elemento::Accion::Agarrar, undone == needed) << needed << " wanted, " << undone;
     }
   }
+}
+
+TEST_F(Barricades, TheCarOpensWhenItHasExactlyWhatTheRunAsksFor) {
+  struct Case {
+    EstadoJuego::Dificultad difficulty;
+    bool extra;
+    int needed;
+  };
+  for (const auto& [difficulty, extra, needed] :
+       {Case{EstadoJuego::Dificultad::Extrema, true, 3}, Case{EstadoJuego::Dificultad::Dificil, true, 4},
+        Case{EstadoJuego::Dificultad::Normal, false, 2}, Case{EstadoJuego::Dificultad::Facil, true, 3},
+        Case{EstadoJuego::Dificultad::Ghost, false, 3}}) {
+    EstadoJuego::estadoJuego->dificultad = difficulty;
+    EstadoJuego::estadoJuego->locks_car = extra;
+    EXPECT_EQ(Car_Escape::lock_for_car(), needed);
+  }
+
+  auto& car = make<Car_Escape>();
+  car.DorvCar_Final = Object::create("Car ending").set_active(false);
+  run_frames(1);
+  for (int brought = 0; brought < 5; ++brought) Car_Escape::count_one();
+  EXPECT_EQ(car.car_locks, 3) << "never more than it needs";
+  run_frames(1);
+  EXPECT_EQ(car.accion, Elemento::Accion::Agarrar);
+  car.accion_general();
+  EXPECT_TRUE(car.abierta);
+  EXPECT_TRUE(car.DorvCar_Final->active());
 }
 
 TEST_F(Barricades, APlankIgnoresASecondUseWithinThreeSecondsEvenAfterSayingWhatItNeeds) {
