@@ -56,6 +56,7 @@ void build_house_scene() {
   add_psychopath(scene);
   add_ambience(scene.house);
   lay_loose_things(scene);
+  lay_pickups(scene);
   add_hunt(scene);
   add_bad_ending(scene);
   add_climbing(scene);
