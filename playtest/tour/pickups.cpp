@@ -1,11 +1,15 @@
 #include "art/pickups/pickups.h"
 
+#include <set>
+
 #include "art/modelling/model.h"
 #include "commands.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/character_controller.h"
 #include "game/player/cartera.h"
 #include "game/player/objeto.h"
 #include "game/player/objetos_en_mano.h"
+#include "scenes/house/pickups.h"
 #include "scenes/house/plan.h"
 #include "scenes/house/room.h"
 #include "tour/staging.h"
@@ -59,42 +63,51 @@ const TourLeg held{"held", [](Session& session) {
                      session.shot("held_soplete_cutting");
                    }};
 
-/// Close over it, from the side of the room's middle.
-void look_at_lying(Session& session, Vec3 at, float size, std::string_view name) {
+/// Over it, from the side of the room's middle, at `distance`.
+void look_down_at(Session& session, Vec3 at, float distance, const std::string& name) {
   Vec3 towards_room = axis::forward;
   for (const scenes::RoomPlan& plan : scenes::room_plans()) {
     const scenes::Room room{&plan};
     if (room.bounds().contains(at)) towards_room = normalized(horizontal(room.bounds().centre() - at));
   }
-  const float distance = std::max(0.22F, size * 1.3F);
-  const Vec3 centre = at + axis::up * (size * 0.2F);
-  view_from(session, centre + (towards_room * 0.7F + axis::up * 0.75F) * distance, centre);
-  session.shot(fmt::format("lying_{}", name));
+  view_from(session, at + (towards_room * 0.75F + axis::up * 0.7F) * distance, at);
+  // The drawn view catches up with a long jump over a few frames.
+  session.wait(0.3F);
+  session.shot(name);
 }
 
-/// Each as it lies: those laid in the house where they are, the others in the place of the rusty key.
+/// Each design as it lies, on the bedroom's side table or, if long, on its floor; then each pick-up laid in the
+/// house where it came to rest.
 const TourLeg lying{"pickups", [](Session& session) {
                       enter_house(session);
+                      // The body would be pushed out of the furniture that the eye comes close to.
+                      set_enabled(find<CharacterController>(), false);
                       session.wait(1.5F);
                       const Ref<Object> stand_in = find_named("Rusty key");
-                      const Vec3 stand = stand_in->position();
+                      const Vec3 table = stand_in->position();
+                      const auto bedroom = std::ranges::find(scenes::room_plans(), "Bedroom", &scenes::RoomPlan::name);
+                      const Vec3 floor = scenes::Room{&*bedroom}.floor_point();
+                      stand_in->set_active(false);
                       for (const std::string_view name : ObjetosEnMano::names()) {
                         const art::PickupDesign* design = art::pickup_design(name);
                         if (skipped(name) || !design) continue;
                         const art::Model& looks = art::model(name, design->design);
                         const Vec3 extent = looks.bounds().size();
                         const float size = std::max({extent.x, extent.y, extent.z});
-                        if (const Ref<Objeto> laid = taker_of(find_named(name, Inactive::include))) {
-                          look_at_lying(session, laid->object().position(), size, name);
-                          continue;
-                        }
-                        stand_in->set_active(false);
-                        Object& shown = Object::create(std::string{name}).set_position(stand);
-                        if (size > 0.5F) shown.set_euler({0, 0, 90}).move_by(Vec3{size / 2, 0.03F, 0});
+                        const bool long_thing = size > 0.45F;
+                        Object& shown = Object::create(std::string{name});
+                        shown.set_pose(scenes::resting_on({(long_thing ? floor : table) + axis::up * 0.02F}, looks));
                         art::show(shown, looks);
-                        look_at_lying(session, shown.position(), size, name);
+                        look_down_at(session, shown.position() + shown.rotation() * looks.bounds().centre(),
+                                     std::max(0.2F, size * 1.1F), fmt::format("lying_{}", name));
                         destroy(Ref<Object>{&shown});
-                        stand_in->set_active(true);
+                      }
+                      stand_in->set_active(true);
+                      std::set<std::string> seen;
+                      for (const Ref<Objeto>& laid : find_all<Objeto>()) {
+                        const Ref<Object> model = laid->hand_model().model;
+                        if (!model || !seen.insert(model->name()).second) continue;
+                        look_down_at(session, laid->object().position(), 0.7F, fmt::format("laid_{}", model->name()));
                       }
                     }};
 

@@ -1,3 +1,4 @@
+#include "art/pickups/pickups.h"
 #include "game/flow/knife.h"
 #include "game/house/pickups.h"
 #include "scenes/house/loose_things.h"
@@ -11,8 +12,6 @@ struct Laid {
   Pickup pickup;
   std::string_view room;
   std::string_view spot;
-  /// For what stands upright in its design but lies on its side: how long it is.
-  float lying_length = 0;
 };
 
 template <class T>
@@ -45,16 +44,16 @@ const std::array laid{
          {"key_hamok", {"Padlock key", "Ключ от замка"}, "drop_key_2"},
          "Workshop",
          "chest of drawers"},
-    Laid{lay_as<B_Key>, {"b_key", {"Copper key", "Медный ключ"}, "drop_key_1"}, "BackPassage", "bench"},
+    Laid{lay_as<B_Key>, {"b_key", {"Copper key", "Медный ключ"}, "drop_key_1"}, "Study", "chest of drawers"},
     Laid{lay_as<KeyCabinet>,
          {"key_cabinet", {"Cabinet key", "Ключ от шкафчика"}, "drop_key_2"},
          "GunRoom",
          "chest of drawers"},
-    Laid{lay_as<car_key>, {"car_key", {"Car key", "Ключ от машины"}, "drop_plastic_1"}, "Garage", "chest of drawers"},
-    Laid{lay_as<Martillo>, {"martillo", {"Hammer", "Молоток"}, "drop_metal_1"}, "Workshop", "workbench", 0.3F},
-    Laid{lay_as<Pinza>, {"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"}, "Garage", "workbench", 0.19F},
-    Laid{lay_as<Tenaza>, {"tenaza", {"Pincers", "Клещи"}, "drop_metal_1"}, "Tunnel", "crate", 0.19F},
-    Laid{lay_as<Knife>, {"Knife", {"Knife", "Нож"}, "drop_metal_2"}, "Kitchen", "block", 0.3F},
+    Laid{lay_as<car_key>, {"car_key", {"Car key", "Ключ от машины"}, "drop_plastic_1"}, "Garage", "rack"},
+    Laid{lay_as<Martillo>, {"martillo", {"Hammer", "Молоток"}, "drop_metal_1"}, "Workshop", "workbench"},
+    Laid{lay_as<Pinza>, {"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"}, "Garage", "workbench"},
+    Laid{lay_as<Tenaza>, {"tenaza", {"Pincers", "Клещи"}, "drop_metal_1"}, "Tunnel", "crate"},
+    Laid{lay_as<Knife>, {"Knife", {"Knife", "Нож"}, "drop_metal_2"}, "Kitchen", "block"},
     Laid{lay_as<ZippoLighter>, {"zippo_light", {"Lighter", "Зажигалка"}, "drop_metal_2"}, "LivingRoom", "table"},
     Laid{lay_as<Battery>, {"battery", {"Car battery", "Аккумулятор"}, "drop_plastic_2"}, "Garage", "drum"},
     Laid{
@@ -70,14 +69,9 @@ const std::array laid{
 
 void lay_pickups(HouseScene& scene) {
   for (const Laid& thing : laid) {
+    const art::PickupDesign& design = *art::pickup_design(thing.pickup.hand_model);
     const Pose spot = scene.house.room(thing.room).spot(thing.spot);
-    Pose where{spot.position + axis::up * 0.005F, spot.rotation};
-    if (thing.lying_length > 0) {
-      // On its side, rolled so that it reaches along the spot's x, and centred there.
-      where.rotation = spot.rotation * from_euler({0, 0, 90});
-      where.position += spot.rotation * Vec3{thing.lying_length / 2, 0.025F, 0};
-    }
-    thing.lay(scene.hud, thing.pickup, where);
+    thing.lay(scene.hud, thing.pickup, resting_on(spot, art::model(thing.pickup.hand_model, design.design)));
   }
 }
 
