@@ -27,8 +27,6 @@ void bow(const Modeller& metal, const KeyLook& look) {
 }  // namespace
 
 void key(Modeller m, const KeyLook& look) {
-  // Larger than life, so that one is seen on a dark table and its shape told in the hand.
-  m = m.scaled(1.4F);
   const Modeller metal = m.with(look.metal).at({0, thick, 0});
   bow(metal, look);
   const float start = look.bow == KeyLook::Bow::fob ? 0.008F : 0.012F;

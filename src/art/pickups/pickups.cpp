@@ -24,11 +24,13 @@ PickupDesign bottle_of_kind(int kind, float grip_height = 0.09F, float radius = 
   return tool([kind](Modeller m) { bottle(m, kind); }, grip_height, radius, Vec3{0});
 }
 
-/// Near to the eye, held by the end of the bit with the bow and the label up above the fist.
+/// Near to the eye, held by the end of the bit with the bow and the label up above the fist. Keys are larger than
+/// life, so that one is seen on a dark table and its shape told in the hand.
 PickupDesign key_of(const KeyLook& look) {
+  constexpr float larger = 1.4F;
   const float tip = look.length + 0.01F;
-  return carried([look](Modeller m) { key(m, look); }, {0, 0.004F, tip - std::min(0.012F, look.length * 0.12F)}, 0.006F,
-                 {100, 0, 0}, close_up);
+  return carried([look](Modeller m) { key(m.scaled(larger), look); },
+                 Vec3{0, 0.004F, tip - std::min(0.012F, look.length * 0.12F)} * larger, 0.006F, {100, 0, 0}, close_up);
 }
 
 /// Held by a bottom corner, face to the eye; the smaller, the nearer.
