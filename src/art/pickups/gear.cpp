@@ -74,8 +74,8 @@ void car_battery(Modeller m) {
   const std::array caps{finish::paint.tinted(0xC02020), finish::rubber.tinted(0x505458)};
   for (std::size_t i = 0; i < caps.size(); ++i) {
     const float x = i == 0 ? 0.08F : -0.08F;
-    m.with(finish::steel.tinted(0x9C9890)).at({x, 0.178F, 0.05F}).cylinder(0.01F, 0.02F, 8);
-    m.with(caps[i]).at({x, 0.178F, 0.05F}).cylinder(0.016F, 0.006F, 8);
+    m.with(finish::steel.tinted(0x9C9890)).at({x, 0.178F, 0.05F}).cylinder(0.011F, 0.03F, 8);
+    m.with(caps[i]).at({x, 0.178F, 0.05F}).cylinder(0.02F, 0.014F, 8);
   }
 }
 
@@ -149,11 +149,11 @@ void shotgun(Modeller m) {
                 {-0.045F, 0.3F},
                 {-0.03F, 0.25F}},
                0.04F);
-  m.with(finish::walnut).box({0, 0.6F, 0.008F}, {0.038F, 0.16F, 0.03F}, 0.006F);
+  m.with(finish::walnut).box({0, 0.6F, 0.0F}, {0.05F, 0.2F, 0.035F}, 0.008F);
   const Modeller blued = m.with(finish::iron.tinted(0x3C3E44));
   blued.box({0, 0.45F, 0.008F}, {0.042F, 0.08F, 0.05F}, 0.006F);
   for (const float x : {-0.0105F, 0.0105F}) {
-    blued.at({x, 0, 0.012F}).lathe({{0.0105F, 0.47F}, {0.0105F, 1.04F}, {0.007F, 1.04F}, {0.007F, 0.9F}}, 8);
+    blued.at({x * 1.25F, 0, 0.012F}).lathe({{0.013F, 0.47F}, {0.013F, 1.04F}, {0.009F, 1.04F}, {0.009F, 0.9F}}, 8);
   }
   blued.tube({{0, 0.43F, -0.02F}, {0, 0.41F, -0.045F}, {0, 0.38F, -0.03F}}, 0.003F, 4);
   m.with(finish::steel).rod({0, 0.43F, -0.01F}, {0, 0.415F, -0.03F}, 0.002F, 4);

@@ -122,7 +122,7 @@ const std::map<std::string_view, PickupDesign>& designs() {
       {"bucket", bucket_of(true)},
       {"bucket_without_water", bucket_of(false)},
       {"gasoline", carried(gasoline_can, {-0.03F, 0.34F, 0}, 0.01F, {0, 150, 0}, {0, 0.18F, 0.2F})},
-      {"battery", carried(car_battery, {0.12F, 0.15F, 0}, 0.02F, {-30, 200, 0}, {0, 0.12F, 0.22F})},
+      {"battery", carried(car_battery, {0.12F, 0.15F, 0}, 0.02F, {35, 200, 0}, {0, 0.1F, 0.22F})},
       {"caja_de_madera", carried(wooden_box, {0.13F, 0.075F, 0}, 0.02F, {-20, 190, 0}, {0, 0.08F, 0.15F})},
       {"Board", carried(board, {0, 0.3F, 0}, 0.015F, {50, 0, -45}, {0.05F, 0.02F, 0.2F})},
       {"real_tube_1", fuse_of(0)},
