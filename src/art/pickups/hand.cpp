@@ -42,4 +42,24 @@ void gripping_hand(Modeller m, float grip_radius) {
   m.with(sleeve).tube({cuff - Vec3{0.012F, -0.02F, -0.018F}, cuff + Vec3{0.15F, -0.25F, -0.23F}}, 0.042F, 8, 0.05F);
 }
 
+void open_hand(Modeller m) {
+  const Modeller hand = m.with(skin);
+  hand.at(Vec3{0}, {0, 0, -20}).box({0, 0, 0}, {0.085F, 0.024F, 0.09F}, 0.009F);
+  // Spread and a little bent, as if about to close.
+  for (int i = 0; i < 4; ++i) {
+    const float x = -0.03F + static_cast<float>(i) * 0.02F;
+    const float reach = 0.085F - std::abs(static_cast<float>(i) - 1.2F) * 0.012F;
+    const float spread = (static_cast<float>(i) - 1.5F) * 0.012F;
+    hand.tube({{x, 0.004F * static_cast<float>(i), 0.04F},
+               {x + spread, 0.004F * static_cast<float>(i), 0.04F + reach * 0.6F},
+               {x + spread * 1.5F, -0.018F, 0.04F + reach}},
+              0.0085F, 5, 0.0075F);
+  }
+  hand.tube({{0.04F, -0.006F, 0.0F}, {0.075F, -0.012F, 0.04F}, {0.08F, -0.028F, 0.075F}}, 0.0095F, 5);
+  const Vec3 wrist{0.005F, -0.01F, -0.055F};
+  const Vec3 cuff = wrist + Vec3{0.06F, -0.08F, -0.14F};
+  hand.tube({{0, 0, -0.03F}, wrist, cuff}, 0.024F, 7, 0.028F);
+  m.with(sleeve).tube({cuff, cuff + Vec3{0.12F, -0.2F, -0.26F}}, 0.042F, 8, 0.05F);
+}
+
 }  // namespace encerrado::art

@@ -8,4 +8,7 @@ namespace encerrado::art {
 /// the origin. The forearm comes from below, on the right and nearer to the eye.
 void gripping_hand(Modeller m, float grip_radius);
 
+/// The same hand held open, reaching forward (+z) to take hold of something.
+void open_hand(Modeller m);
+
 }  // namespace encerrado::art

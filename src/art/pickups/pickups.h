@@ -14,6 +14,8 @@ struct PickupDesign {
   float grip_radius;
   /// Turns it in the hand, from standing upright.
   Vec3 held_euler{0};
+  /// Moves the hand and all, from where a hand holds a small thing up to look at it; for what is large or heavy.
+  Vec3 held_offset{0};
 };
 
 /// By the name of the hand model that stands for it, as the hand models are named; null for one not yet modelled.

@@ -8,6 +8,20 @@
 
 namespace encerrado::scenes {
 
+Pose resting_on(const Pose& spot, const art::Model& looks) {
+  const Bounds bounds = looks.bounds();
+  const Vec3 extent = bounds.size();
+  Pose where{spot.position + axis::up * 0.005F, spot.rotation};
+  if (extent.y > 0.15F && extent.y > 2.5F * std::max(extent.x, extent.z)) {
+    // Rolled about the longer of its other sides, so that the shorter one stands up.
+    const bool thin_in_z = extent.z < extent.x;
+    where.rotation = spot.rotation * from_euler(thin_in_z ? Vec3{90, 0, 0} : Vec3{0, 0, 90});
+    const float thickness = thin_in_z ? extent.z : extent.x;
+    where.position += axis::up * (thickness / 2) - where.rotation * Vec3{bounds.centre().x, bounds.centre().y, 0};
+  }
+  return where;
+}
+
 Object& lay_pickup(const Hud& hud, const Pickup& pickup, const Pose& where) {
   const art::PickupDesign* design = art::pickup_design(pickup.hand_model);
   if (!design) throw std::invalid_argument{fmt::format("{} has no design", pickup.hand_model)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/modelling/model.h"
 #include "engine/audio/audio_clip.h"
 #include "game/player/objeto.h"
 #include "scenes/player/hud.h"
@@ -13,6 +14,10 @@ struct Pickup {
   Words name;
   std::string_view landing;
 };
+
+/// Where a pick-up of those looks comes to rest on a spot: centred on it, and on its side if it is long and thin,
+/// with its flattest face down.
+Pose resting_on(const Pose& spot, const art::Model& looks);
 
 /// Lies at rest where it is put, waiting to be taken.
 Object& lay_pickup(const Hud& hud, const Pickup& pickup, const Pose& where);

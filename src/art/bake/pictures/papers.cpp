@@ -1,0 +1,123 @@
+// The papers that the player carries: pages of a diary, notes, the code and the pages of music.
+
+#include <array>
+#include <string>
+
+#include "art/bake/pictures/painting.h"
+
+namespace encerrado::art {
+namespace {
+
+constexpr Color ink = Color::hex(0x1C1610);
+constexpr Color pencil = Color::hex(0x303440);
+
+Painting sheet(Color ground, int size = 128) {
+  Painting p{{size, size}, ground, Edges::clipped};
+  return p.mottle(0.12F).speckle(0.03F);
+}
+
+/// Lines of joined-up writing from `top`, `gap` apart, between the margins.
+Painting& handwriting(Painting& p, float top, float gap, int lines, Color color, Vec2 margins = {12, 116}) {
+  for (int line = 0; line < lines; ++line) {
+    const float y = top + static_cast<float>(line) * gap;
+    for (float x = margins.x + p.random().range(0, 6); x < margins.y - 8;) {
+      std::vector<Vec2> word;
+      for (const float end = std::min(x + p.random().range(8, 24), margins.y); x < end; x += 1.6F) {
+        word.emplace_back(x, y + 2.2F * std::sin(x * 1.9F) + p.random().range(-0.6F, 0.6F));
+      }
+      p.paint(stroke(word, 1), color.with_alpha(0.8F));
+      x += 5;
+    }
+  }
+  return p;
+}
+
+/// A diary's page: its number large at the head, then writing.
+Painting diary_page(int number) {
+  Painting p = sheet(Color::hex(0xD8CCA8));
+  p.paint(lettering(std::to_string(number), {64, 18}, 26, Typeface::serif_bold), ink);
+  p.paint(stroke({{40, 34}, {88, 34}}, 1.2F), ink.with_alpha(0.7F));
+  handwriting(p, 46, 9, 8, ink);
+  return p.stains(Color::hex(0x806028, 0.3F), 0.15F, 2).stains(Color::hex(0x5C0C0A, 0.5F), 0.05F, 2);
+}
+
+/// Torn from a ruled notebook, in pencil, with its number ringed in the corner.
+Painting note(int number) {
+  Painting p = sheet(Color::hex(0xE4E0D0));
+  for (int line = 0; line < 11; ++line) {
+    const float y = 22 + static_cast<float>(line) * 9.5F;
+    p.paint(rectangle({0, y}, {128, y + 0.8F}), Color::hex(0x6888B0, 0.6F));
+  }
+  p.paint(rectangle({14, 0}, {15, 128}), Color::hex(0xB04040, 0.6F));
+  p.paint(disc({108, 12}, 9).outline(1.5F), pencil);
+  p.paint(lettering(std::to_string(number), {108, 12}, 14, Typeface::sans_bold), pencil);
+  handwriting(p, 29, 9.5F, 7, pencil, {20, 116});
+  // The torn top edge.
+  p.erase(polygon({{0, 0}, {128, 0}, {128, 3}, {96, 5}, {64, 2}, {32, 6}, {0, 3}}).ragged(2, 4));
+  return p;
+}
+
+/// A scrap with a number of three digits, written large.
+Painting code_paper(std::string_view digits) {
+  Painting p = sheet(Color::hex(0xD4C8A4));
+  p.paint(lettering(digits, {64, 64}, 46, Typeface::serif_bold), ink);
+  p.paint(stroke({{22, 94}, {64, 98}, {106, 92}}, 2), ink.with_alpha(0.8F));
+  return p.stains(Color::hex(0x806028, 0.35F), 0.2F, 2);
+}
+
+/// A stave with a clef and five notes; each is a step up from the bottom line (0) in lines and spaces.
+Painting music_page(std::array<int, 5> melody, std::string_view title) {
+  Painting p = sheet(Color::hex(0xE0D4B0), 256);
+  p.paint(lettering(title, {128, 30}, 26, Typeface::italic), ink);
+  constexpr float bottom = 150;
+  constexpr float gap = 14;
+  for (int line = 0; line < 5; ++line) {
+    const float y = bottom - static_cast<float>(line) * gap;
+    p.paint(rectangle({16, y - 1}, {240, y + 1}), ink);
+  }
+  p.paint(rectangle({238, bottom - 4 * gap}, {242, bottom + 1}), ink);
+  // The clef: a scroll about the second line, and its tail.
+  p.paint(stroke(curve({{44, 176},
+                        {38, 166},
+                        {48, 160},
+                        {52, 128},
+                        {40, 108},
+                        {46, 84},
+                        {60, 100},
+                        {30, 132},
+                        {36, 150},
+                        {58, 148},
+                        {58, 128},
+                        {40, 130}}),
+                 3.5F),
+          ink);
+  for (std::size_t i = 0; i < melody.size(); ++i) {
+    const float x = 92 + static_cast<float>(i) * 32;
+    const float y = bottom - static_cast<float>(melody[i]) * gap / 2;
+    p.paint(ellipse({x, y}, {8.5F, 6}).turned(-20, {x, y}), ink);
+    const bool up = melody[i] < 4;
+    p.paint(rectangle(up ? Vec2{x + 6.5F, y - 46} : Vec2{x - 8.5F, y}, up ? Vec2{x + 8.5F, y} : Vec2{x - 6.5F, y + 46}),
+            ink);
+    for (int ledger = -2; ledger >= melody[i]; ledger -= 2) {
+      const float ly = bottom - static_cast<float>(ledger) * gap / 2;
+      p.paint(rectangle({x - 13, ly - 1}, {x + 13, ly + 1}), ink);
+    }
+  }
+  handwriting(p, 200, 16, 2, ink, {30, 226});
+  return p.stains(Color::hex(0x806028, 0.3F), 0.15F, 3);
+}
+
+const Chapter papers{[](Cookbook& book) {
+  for (int page = 1; page <= 4; ++page) {
+    add_texture(book, fmt::format("diary_page_{}", page), [page] { return diary_page(page); });
+  }
+  for (int number = 1; number <= 3; ++number) {
+    add_texture(book, fmt::format("note_{}", number), [number] { return note(number); });
+  }
+  add_texture(book, "code_paper", [] { return code_paper("739"); });
+  add_texture(book, "music_page_1", [] { return music_page({0, 2, 4, 3, 7}, "I"); });
+  add_texture(book, "music_page_2", [] { return music_page({6, 4, 5, 1, -1}, "II"); });
+}};
+
+}  // namespace
+}  // namespace encerrado::art
