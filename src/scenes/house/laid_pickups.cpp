@@ -1,6 +1,7 @@
 #include "art/pickups/pickups.h"
 #include "game/flow/knife.h"
 #include "game/house/pickups.h"
+#include "game/player/weapons/escopeta.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/pickups.h"
 
@@ -58,6 +59,8 @@ const std::array laid{
     Laid{lay_as<Battery>, {"battery", {"Car battery", "Аккумулятор"}, "drop_plastic_2"}, "Garage", "drum"},
     Laid{
         lay_as<Gasoline>, {"gasoline", {"Can of petrol", "Канистра бензина"}, "drop_plastic_1"}, "BoilerRoom", "table"},
+    Laid{lay_as<Soplete>, {"soplete", {"Blowtorch", "Паяльная лампа"}, "drop_metal_1"}, "Pantry", "rack"},
+    Laid{lay_as<Escopeta>, {"escopeta", {"Shotgun", "Ружьё"}, "drop_wood_1"}, "GunRoom", "cupboard"},
     Laid{lay_as<Bucket>, {"bucket", {"Bucket of water", "Ведро с водой"}, "drop_bucket_1"}, "Yard", "well"},
     Laid{lay_as<bucket_without_water>,
          {"bucket_without_water", {"Empty bucket", "Пустое ведро"}, "drop_bucket_2"},
