@@ -192,5 +192,29 @@ TEST_F(Passages, ThePowerCutterSwitchesOffThePassageAndStaysUsableWithThePliers)
   EXPECT_EQ(cutter.accion, Elemento::Accion::Cortar);
 }
 
+TEST_F(Passages, TheRadioPlaysTheNextClipAtEachSwitchingOnAndFallsSilentAtItsEndOrWhenHeComes) {
+  struct Case {
+    Sounds clips;
+    Sound first;
+  };
+  const Sonidos& bank = *Sonidos::sonidos;
+  for (const auto& [clips, first] : {Case{{bank.bells, bank.cortar}, bank.cortar}, Case{{bank.bells}, bank.bells}}) {
+    Object& set = Object::create("Radio");
+    auto& speaker = set.add<AudioSource>();
+    auto& tuner = set.add<radio>();
+    tuner.sonidos = clips;
+    tuner.accion_general();
+    EXPECT_TRUE(tuner.esta_abierta);
+    EXPECT_EQ(speaker.clip, first);
+    EXPECT_TRUE(run_until([&] { return !tuner.esta_abierta; }, 30)) << "it played on past its clip";
+
+    tuner.accion_general();
+    EXPECT_EQ(speaker.clip, clips.front()) << "the list goes round";
+    tuner.on_trigger_enter(*him().get<Collider>());
+    EXPECT_FALSE(tuner.esta_abierta);
+    EXPECT_FALSE(speaker.playing());
+  }
+}
+
 }  // namespace
 }  // namespace encerrado::scenes
