@@ -10,6 +10,11 @@ public:
   /// The one created last.
   static inline Ref<Sonidos> sonidos;
 
+  /// Plays one of the bank's clips once at a place, when there is a bank.
+  static void play_at(Sound Sonidos::* clip, Vec3 place, float volume) {
+    if (sonidos) play_clip_at_point((*sonidos).*clip, place, volume);
+  }
+
   // Things.
   Sound agarrar_objeto;
   Sounds caida_objeto;

@@ -9,6 +9,7 @@
 #include "game/flow/estado_juego.h"
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
+#include "game/house/passages.h"
 #include "game/house/pickups.h"
 #include "game/player/camara.h"
 #include "game/player/cartera.h"
@@ -25,10 +26,6 @@ constexpr float cutting_reach = 2;
 
 void count_for_the_final_door() {
   if (PuertaFinal::puertaFinal) ++PuertaFinal::puertaFinal->trabas_desbloqueadas;
-}
-
-void play_from_bank(Sound Sonidos::* clip, Vec3 place, float volume) {
-  if (Sonidos::sonidos) play_clip_at_point((*Sonidos::sonidos).*clip, place, volume);
 }
 
 }  // namespace
@@ -122,7 +119,7 @@ void TrabaMadera::accion_general() {
   if (caida) return;
   knock_off();
   if (psicopata) psicopata->nuevo_ruido(object(), false);
-  play_from_bank(&Sonidos::madera_rompiendose, position(), 0.5F);
+  Sonidos::play_at(&Sonidos::madera_rompiendose, position(), 0.5F);
   count_for_the_final_door();
 }
 
@@ -163,7 +160,7 @@ void wooden_plank::accion_general() {
   if (caida) return;
   knock_off();
   after(1, [this] { object().set_active(false); });
-  play_from_bank(&Sonidos::madera_rompiendose, position(), 0.5F);
+  Sonidos::play_at(&Sonidos::madera_rompiendose, position(), 0.5F);
   if (Backyard_Door::backyardDoor) ++Backyard_Door::backyardDoor->backyard_locks;
 }
 
@@ -204,7 +201,7 @@ void TrabaElectricidad::Cortar2() {
   set_active({cable_cortado_1, cable_cortado_2}, true);
   light(2);
   cortado_2 = true;
-  play_from_bank(&Sonidos::cortar, position(), 0.3F);
+  Sonidos::play_at(&Sonidos::cortar, position(), 0.3F);
   count_when_both_cut();
 }
 
@@ -230,7 +227,22 @@ void CajaDeFusibles::accion_general() {
   if (cortado) return;
   if (animator) animator->play("Cortar");
   if (visor) visor->Cortar1();
-  play_from_bank(&Sonidos::cortar, position(), 0.3F);
+  Sonidos::play_at(&Sonidos::cortar, position(), 0.3F);
+  cortado = true;
+}
+
+void CortadorDeElectricidad::on_create() {
+  Elemento::on_create();
+  animator = object().get_in_parents<Animator>();
+}
+
+void CortadorDeElectricidad::on_frame() {
+  offer(holding<Pinza>(), Accion::Cortar);
+}
+
+void CortadorDeElectricidad::accion_general() {
+  if (animator) animator->play("Cortar");
+  if (pasadiso) pasadiso->con_electricidad = false;
   cortado = true;
 }
 

@@ -14,6 +14,7 @@ class Inestable;
 class Jugador;
 class Material;
 class MeshRenderer;
+class Pasadiso;
 class Psicopata;
 class UI_CManager;
 
@@ -145,6 +146,20 @@ private:
   Ref<TrabaElectricidad> visor;
   Ref<Animator> animator;
   Ref<Inestable> inestable;
+};
+
+/// Switches off the current of a passage. It can be used again, as long as the pliers are in the hand.
+class CortadorDeElectricidad : public Elemento {
+public:
+  Ref<Pasadiso> pasadiso;
+  bool cortado = false;
+
+  void accion_general() override;
+  void on_create() override;
+  void on_frame() override;
+
+private:
+  Ref<Animator> animator;
 };
 
 /// The door to the backyard, barred by its boards. It opens when exactly as many are off as the run asks for.

@@ -7,8 +7,8 @@ namespace encerrado {
 
 void Gancho::destruir() {
   if (std::exchange(esta_roto, true)) return;
-  get<Body>()->let_fall();
-  get<BoxCollider>()->set_trigger(false);
+  // Each step stands alone: a hook without its own body or collider still lets the key go.
+  if (const Ref<Body> body = get<Body>()) body->let_fall();
   after(3, [this] { object().set_active(false); });
   set_active({Box, key_fake}, false);
   set_active(key, true);
@@ -16,6 +16,7 @@ void Gancho::destruir() {
     keyBody->let_fall();
     keyBody->add_impulse(axis::down * 0.0005F);
   }
+  if (const Ref<BoxCollider> gancho = get<BoxCollider>()) gancho->set_trigger(false);
 }
 
 }  // namespace encerrado
