@@ -14,7 +14,7 @@ enum Child : std::size_t { camara_sana, camara_rota, zona_peligrosa };
 }  // namespace
 
 void CamaraDeVigilancia::on_start() {
-  object().child(camara_rota)->set_active(false);
+  set_active(object().child(camara_rota), false);
 }
 
 void CamaraDeVigilancia::on_frame() {
@@ -22,14 +22,19 @@ void CamaraDeVigilancia::on_frame() {
 }
 
 void CamaraDeVigilancia::romper() {
-  object().child(camara_sana)->set_active(false);
-  object().child(camara_rota)->set_active(true);
-  object().child(zona_peligrosa)->set_active(false);
+  if (rota) return;
+  set_active(object().child(camara_sana), false);
+  set_active(object().child(camara_rota), true);
+  set_active(object().child(zona_peligrosa), false);
   rota = true;
-  particulas->object().set_active(true);
-  particulas->play();
-  after(0.8F, [this] { particulas->stop(); });
-  play_clip_at_point(Sonidos::sonidos->destruir_camara, position(), 0.6F);
+  if (particulas) {
+    particulas->object().set_active(true);
+    particulas->play();
+    after(0.8F, [this] {
+      if (particulas) particulas->stop();
+    });
+  }
+  if (Sonidos::sonidos) play_clip_at_point(Sonidos::sonidos->destruir_camara, position(), 0.6F);
 }
 
 }  // namespace encerrado

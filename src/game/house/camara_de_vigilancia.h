@@ -6,8 +6,8 @@ namespace encerrado {
 
 class ParticleSystem;
 
-/// A camera that the hammer or a shot breaks. Its children are the whole model, the broken one and the zone that it
-/// watches.
+/// A camera that the hammer or a shot breaks, once. Its children are the whole model, the broken one and the zone that
+/// it watches.
 class CamaraDeVigilancia : public Elemento {
 public:
   Ref<ParticleSystem> particulas;

@@ -6,6 +6,10 @@
 // The class of a pick-up is its identity: locks and consumers ask whether the player is `holding` one.
 namespace encerrado {
 
+class Baul;
+class BoxCollider;
+class Collider;
+
 /// The starting states of the hand models' animators.
 namespace hand_state {
 inline constexpr char none[] = "";
@@ -14,6 +18,7 @@ inline constexpr char pole[] = "E_Bambu";
 inline constexpr char pliers[] = "E_Pinza";
 inline constexpr char pincers[] = "E_Tenaza";
 inline constexpr char torch[] = "E_Soplete";
+inline constexpr char box[] = "E_Caja";
 }  // namespace hand_state
 
 /// A pick-up that is nothing but its hand model.
@@ -67,6 +72,58 @@ public:
                               ObjetosEnMano::botella_4};
     return {models.at(static_cast<std::size_t>(tipo))};
   }
+};
+
+/// The book that belongs on the bookshelf.
+class Book : public Objeto {
+public:
+  enum class Tipo { Tipo_1 };
+
+  Tipo tipo = Tipo::Tipo_1;
+
+  HandModel hand_model() const override {
+    return {ObjetosEnMano::book, fmt::format("E_Botella_{}", static_cast<int>(tipo) + 1)};
+  }
+};
+
+/// The board that bridges a gap. Taking it shows `myObject`; put down, it lies flat, and dropped on purpose it slides
+/// forward a little.
+class Board : public Carried<ObjetosEnMano::Board, hand_state::none> {
+public:
+  Ref<Object> myObject;
+
+  void accion_general() override;
+  void accion_secundaria(bool expulsarHaciaAdelante) override;
+};
+
+/// The wooden box in the chest of the rusty key, which the vice crushes to free the blue key. It can be taken only once
+/// the chest is open, and not once it lies in the vice.
+class CajaDeMadera : public Carried<ObjetosEnMano::caja_de_madera, hand_state::box> {
+public:
+  /// The pieces that it breaks into, and their colliders.
+  Refs<Body> trozos;
+  Refs<Collider> box_colliders;
+  Ref<Baul> baul;
+  bool colocada = false;
+
+  /// In the vice: it no longer collides as a whole.
+  void colocar();
+  /// Held still where it is put.
+  void inmovilizar();
+  /// Whether its pieces' colliders are triggers.
+  void trigger(bool on);
+  /// Falls apart.
+  void explotar();
+
+  void accion_general() override;
+  void on_create() override;
+  void on_frame() override { offer(chest_open() && !colocada); }
+
+private:
+  bool chest_open() const;
+
+  Ref<BoxCollider> colider;
+  Ref<Body> body;
 };
 
 }  // namespace encerrado
