@@ -114,6 +114,24 @@ TEST_F(Consumers, TheSeatTakesTheCarriedWomanOnceThePlayerStandsInItsVolume) {
   EXPECT_EQ(seat.accion, Elemento::Accion::SinAccion);
 }
 
+TEST_F(Consumers, ADeathWhileCarryingTheWomanPutsHerBackWhereSheWasFound) {
+  const Vec3 cell = player().position() + Vec3{0.5F, 0, 0};
+  auto& woman = make<Woman>(cell);
+  run_frames(1);
+  woman.accion_general();
+  ASSERT_FALSE(woman.object().active());
+  player().morir(true);
+  ASSERT_TRUE(run_until([] { return !Cartera::cartera->objeto_en_mano; }, 8)) << "she stayed in his arms";
+  EXPECT_TRUE(hands_empty());
+  EXPECT_FALSE(ObjetosEnMano::shows(ObjetosEnMano::woman));
+  EXPECT_TRUE(woman.object().active());
+  EXPECT_LT(distance(woman.position(), cell), 0.01F);
+
+  run_for(15);
+  woman.accion_general();
+  EXPECT_EQ(Cartera::cartera->objeto_en_mano, &woman) << "she can be carried again";
+}
+
 TEST_F(Consumers, TheTankRefusesTheCanOncePouredElsewhereSayingSoAtMostEveryThreeSeconds) {
   auto& spot = make<GasolinePlace>();
   spot.isUsed = true;
