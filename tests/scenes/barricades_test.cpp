@@ -13,6 +13,13 @@
 namespace encerrado::scenes {
 namespace {
 
+/// What a difficulty, with or without its extra lock, asks of an exit.
+struct Count {
+  EstadoJuego::Dificultad difficulty;
+  bool extra;
+  int needed;
+};
+
 class Barricades : public InTheHouse<> {
 public:
   static Jugador& player() { return *find<Jugador>(); }
@@ -82,14 +89,9 @@ TEST_F(Barricades, TheFuseBoxCanBeCutOnlyOnceItsLoosePartHasFallen) {
 }
 
 TEST_F(Barricades, TheBackyardDoorOpensAtExactlyTheCountOfTheRun) {
-  struct Case {
-    EstadoJuego::Dificultad difficulty;
-    bool extra;
-    int needed;
-  };
   for (const auto& [difficulty, extra, needed] :
-       {Case{EstadoJuego::Dificultad::Extrema, true, 2}, Case{EstadoJuego::Dificultad::Normal, false, 2},
-        Case{EstadoJuego::Dificultad::Facil, true, 3}}) {
+       {Count{EstadoJuego::Dificultad::Extrema, true, 2}, Count{EstadoJuego::Dificultad::Normal, false, 2},
+        Count{EstadoJuego::Dificultad::Facil, true, 3}}) {
     EstadoJuego::estadoJuego->dificultad = difficulty;
     EstadoJuego::estadoJuego->lock_backyard = extra;
     EXPECT_EQ(Backyard_Door::lock_for_backyard(), needed);
@@ -112,15 +114,10 @@ TEST_F(Barricades, TheBackyardDoorOpensAtExactlyTheCountOfTheRun) {
 }
 
 TEST_F(Barricades, TheFinalDoorCanBeUsedAtExactlyTheCountOfTheRun) {
-  struct Case {
-    EstadoJuego::Dificultad difficulty;
-    bool extra;
-    int needed;
-  };
   for (const auto& [difficulty, extra, needed] :
-       {Case{EstadoJuego::Dificultad::Extrema, true, 5}, Case{EstadoJuego::Dificultad::Dificil, true, 6},
-        Case{EstadoJuego::Dificultad::Normal, false, 4}, Case{EstadoJuego::Dificultad::Facil, true, 4},
-        Case{EstadoJuego::Dificultad::Ghost, true, 5}}) {
+       {Count{EstadoJuego::Dificultad::Extrema, true, 5}, Count{EstadoJuego::Dificultad::Dificil, true, 6},
+        Count{EstadoJuego::Dificultad::Normal, false, 4}, Count{EstadoJuego::Dificultad::Facil, true, 4},
+        Count{EstadoJuego::Dificultad::Ghost, true, 5}}) {
     EstadoJuego::estadoJuego->dificultad = difficulty;
     EstadoJuego::estadoJuego->bloqueosAdicionales = extra;
     PuertaFinal& door = *PuertaFinal::puertaFinal;
@@ -133,15 +130,10 @@ TEST_F(Barricades, TheFinalDoorCanBeUsedAtExactlyTheCountOfTheRun) {
 }
 
 TEST_F(Barricades, TheCarOpensWhenItHasExactlyWhatTheRunAsksFor) {
-  struct Case {
-    EstadoJuego::Dificultad difficulty;
-    bool extra;
-    int needed;
-  };
   for (const auto& [difficulty, extra, needed] :
-       {Case{EstadoJuego::Dificultad::Extrema, true, 3}, Case{EstadoJuego::Dificultad::Dificil, true, 4},
-        Case{EstadoJuego::Dificultad::Normal, false, 2}, Case{EstadoJuego::Dificultad::Facil, true, 3},
-        Case{EstadoJuego::Dificultad::Ghost, false, 3}}) {
+       {Count{EstadoJuego::Dificultad::Extrema, true, 3}, Count{EstadoJuego::Dificultad::Dificil, true, 4},
+        Count{EstadoJuego::Dificultad::Normal, false, 2}, Count{EstadoJuego::Dificultad::Facil, true, 3},
+        Count{EstadoJuego::Dificultad::Ghost, false, 3}}) {
     EstadoJuego::estadoJuego->dificultad = difficulty;
     EstadoJuego::estadoJuego->locks_car = extra;
     EXPECT_EQ(Car_Escape::lock_for_car(), needed);
