@@ -54,6 +54,7 @@ void build_house_scene() {
   HouseScene scene{.house = build_house(), .hud = build_hud()};
   scene.player = build_player(scene.hud, scene.house.place("wake"));
   add_days(scene);
+  add_final_door(scene);
   add_psychopath(scene);
   add_ambience(scene.house);
   add_writing(scene.house);

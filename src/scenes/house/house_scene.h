@@ -7,6 +7,7 @@
 namespace encerrado {
 class KnifeManager;
 class Psicopata;
+class PuertaFinal;
 }  // namespace encerrado
 
 namespace encerrado::scenes {
@@ -20,7 +21,12 @@ struct HouseScene {
   Ref<EstadoEscena> setup;
   Ref<KnifeManager> rage;
   Ref<Psicopata> psicopata;
+  /// The way out, in the hall: the locks of the run count towards it.
+  Ref<PuertaFinal> puerta_final;
 };
+
+/// The final door, in the front door's frame.
+void add_final_door(HouseScene& scene);
 
 void build_house_scene();
 

@@ -119,7 +119,7 @@ constexpr Opening holes[] = {
     {"MusicWindowN",     window,   {10, upper + sill, -12}, west, sash},
     {"MusicWindowS",     window,   {10, upper + sill, -15}, west, sash},
 
-    {"Final",            arch,     {0, ground, 2},         north, {1.6F, 2.5F}},
+    {"Final",            lockable, {0, ground, 2},         north, {1.6F, 2.5F}, Leaf::panelled},
     {"Hall",             arch,     {-0.5F, ground, -7},     south, {2.4F, 2.5F}},
     {"LivingRoom",       door,     {-4, ground, -2.4F},     west},
     {"LivingRoomLibrary", arch,    {-7.5F, ground, -5},     south, wide},
