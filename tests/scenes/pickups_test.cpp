@@ -3,9 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "game/flow/knife.h"
+#include "game/house/padlocks.h"
 #include "game/player/cartera.h"
 #include "game/player/objeto.h"
 #include "game/player/objetos_en_mano.h"
+#include "game/player/weapons/escopeta.h"
 #include "scenes/scenes.h"
 #include "support/world_test.h"
 
@@ -33,10 +35,12 @@ TEST_F(PickupsInTheHouse, EveryHandModelButTheWomansIsDrawn) {
 TEST_F(PickupsInTheHouse, TakingEachShowsItsHandModelRaisedInItsStartingState) {
   std::set<std::string> kinds;
   for (const Ref<Objeto>& thing : find_all<Objeto>()) {
-    // The knife warns before it lets itself be taken.
-    if (thing.as<Knife>()) continue;
+    // The knife warns before it lets itself be taken, and a cartridge goes straight into the shotgun.
+    if (thing.as<Knife>() || thing.as<Cartucho>()) continue;
     const Objeto::HandModel hand = thing->hand_model();
     ASSERT_TRUE(hand.model) << thing->object().name();
+    // The wooden box is taken from the open chest only.
+    if (const Ref box = thing.as<CajaDeMadera>(); box && box->baul) box->baul->abierto = true;
     thing->accion_general();
     EXPECT_EQ(Cartera::cartera->objeto_en_mano, thing) << thing->object().name();
     EXPECT_TRUE(ObjetosEnMano::shows(hand.model)) << thing->object().name();

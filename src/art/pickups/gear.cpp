@@ -120,6 +120,20 @@ void fuse(Modeller m, int kind) {
   m.with(look.band).lathe({{look.radius * 1.02F, look.length * 0.45F}, {look.radius * 1.02F, look.length * 0.55F}}, 8);
 }
 
+void cartridge(Modeller m) {
+  constexpr float radius = 0.0105F;
+  constexpr float head = 0.012F;
+  constexpr float length = 0.068F;
+  m.with(finish::brass).lathe({{radius * 1.12F, 0}, {radius * 1.12F, 0.003F}, {radius, 0.004F}, {radius, head}}, 10);
+  m.with(finish::paint.tinted(0xA82018))
+      .lathe({{radius * 0.98F, head},
+              {radius * 0.98F, length - 0.006F},
+              {radius * 0.7F, length - 0.002F},
+              {radius * 0.25F, length}},
+             10);
+  m.solid({-radius, 0, -radius}, {radius, length, radius});
+}
+
 void rock(Modeller m) {
   const Modeller stone = m.with(finish::stone.tinted(0x807A70));
   stone.ball({0, 0.045F, 0}, {0.07F, 0.045F, 0.055F}, 6);

@@ -51,6 +51,8 @@ void board(Modeller m);
 /// A cartridge fuse, by kind 0 to 2.
 void fuse(Modeller m, int kind);
 void rock(Modeller m);
+/// A shotgun cartridge: a red case on a brass head, crimped shut.
+void cartridge(Modeller m);
 void blowpipe(Modeller m);
 void shotgun(Modeller m);
 

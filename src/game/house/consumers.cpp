@@ -183,6 +183,8 @@ void Cuadro::on_start() {
 void Cuadro::accion_general() {
   if (ya_esta_roto) return;
   show_broken(object());
+  // What it hid can be reached now.
+  for (const Ref<Collider>& solid : object().get_all<Collider>()) set_enabled(solid, false);
   asignar_accion(Accion::SinAccion);
   ya_esta_roto = true;
   play_from_bank(&Sonidos::romper_pintura, position(), 0.7F);

@@ -132,6 +132,10 @@ HungDoor hang_door(Object& parent, std::string name, const Pose& hinge, Vec2 siz
   return door;
 }
 
+void HungDoor::open_when_played() const {
+  hinge->get<Animator>()->set_controller(AnimatorController{opening_clip(opening_angle(*this))});
+}
+
 void HungDoor::rattle_as_tried(std::string state, Sounds rattling) const {
   const Ref<Animator> animator = hinge->get<Animator>();
   AnimatorController states = animator->controller();

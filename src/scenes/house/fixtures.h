@@ -29,6 +29,8 @@ struct HungDoor {
 
   /// For good, without a component.
   void swing_open() const;
+  /// Its animator swings it open whenever "Abrir" is played, and leaves it so: for a lock that plays that state.
+  void open_when_played() const;
   /// Adds to its animator a state `state` in which it rattles in its frame, as when somebody tries it, to `rattling`.
   void rattle_as_tried(std::string state, Sounds rattling) const;
 };

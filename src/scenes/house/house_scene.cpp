@@ -60,6 +60,7 @@ void build_house_scene() {
   add_writing(scene.house);
   lay_loose_things(scene);
   lay_pickups(scene);
+  add_room_locks(scene);
   add_hunt(scene);
   add_bad_ending(scene);
   add_climbing(scene);

@@ -25,6 +25,8 @@ struct HouseScene {
   Ref<PuertaFinal> puerta_final;
 };
 
+/// The locked rooms, and what keeps the keys of the exits locked away. After the pick-ups.
+void add_room_locks(HouseScene& scene);
 /// The final door, in the front door's frame.
 void add_final_door(HouseScene& scene);
 

@@ -1,4 +1,5 @@
 #include "art/pickups/pickups.h"
+#include "engine/physics/body.h"
 #include "game/flow/knife.h"
 #include "game/house/pickups.h"
 #include "game/player/weapons/escopeta.h"
@@ -8,74 +9,147 @@
 namespace encerrado::scenes {
 namespace {
 
-struct Laid {
-  Objeto& (*lay)(const Hud&, const Pickup&, const Pose&);
-  Pickup pickup;
-  std::string_view room;
-  std::string_view spot;
-};
+using LayFn = Objeto& (*)(const Hud&, const Pickup&, const Pose&);
 
 template <class T>
 Objeto& lay_as(const Hud& hud, const Pickup& pickup, const Pose& where) {
   return lay<T>(hud, pickup, where);
 }
 
-const std::array laid{
-    Laid{lay_as<LlaveOxidada>, {"llaveOxidada", {"Rusty key", "Ржавый ключ"}, "drop_key_1"}, "Bedroom", "side table"},
-    Laid{lay_as<LlaveRoja>, {"llaveRoja", {"Red key", "Красный ключ"}, "drop_key_2"}, "Landing", "table"},
-    Laid{lay_as<LlaveAzul>, {"llaveAzul", {"Blue key", "Синий ключ"}, "drop_key_1"}, "GunRoom", "side table"},
-    Laid{lay_as<CellarKey>,
-         {"cellar_key", {"Cellar key", "Ключ от подвала"}, "drop_key_2"},
-         "Corridor",
-         "chest of drawers"},
-    Laid{lay_as<CherdakKey>, {"cherdak_key", {"Attic key", "Ключ от чердака"}, "drop_key_1"}, "WestCorridor", "table"},
-    Laid{lay_as<CherdakKey2>,
-         {"cherdak_key2", {"Inner attic key", "Ключ от дальнего чердака"}, "drop_key_2"},
-         "BoxRoom",
-         "shelf"},
-    Laid{lay_as<keyCherd>, {"keyCherd", {"Old attic key", "Старый ключ от чердака"}, "drop_key_1"}, "Loft", "table"},
-    Laid{lay_as<KeyKitchern>, {"keyKitchern", {"Kitchen key", "Ключ от кухни"}, "drop_key_2"}, "Hall", "table"},
-    Laid{lay_as<ClassKey>,
-         {"class_key", {"Music room key", "Ключ от музыкального класса"}, "drop_key_1"},
-         "Study",
-         "desk"},
-    Laid{lay_as<SafeKey>, {"safe_key", {"Safe key", "Ключ от сейфа"}, "drop_key_2"}, "Library", "nightstand"},
-    Laid{lay_as<SecretKey>, {"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"}, "Alcove", "table"},
-    Laid{lay_as<KeyHamok>,
-         {"key_hamok", {"Padlock key", "Ключ от замка"}, "drop_key_2"},
-         "Workshop",
-         "chest of drawers"},
-    Laid{lay_as<B_Key>, {"b_key", {"Copper key", "Медный ключ"}, "drop_key_1"}, "Study", "chest of drawers"},
-    Laid{lay_as<KeyCabinet>,
-         {"key_cabinet", {"Cabinet key", "Ключ от шкафчика"}, "drop_key_2"},
-         "GunRoom",
-         "chest of drawers"},
-    Laid{lay_as<car_key>, {"car_key", {"Car key", "Ключ от машины"}, "drop_plastic_1"}, "Garage", "rack"},
-    Laid{lay_as<Martillo>, {"martillo", {"Hammer", "Молоток"}, "drop_metal_1"}, "Workshop", "workbench"},
-    Laid{lay_as<Pinza>, {"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"}, "Garage", "workbench"},
-    Laid{lay_as<Tenaza>, {"tenaza", {"Pincers", "Клещи"}, "drop_metal_1"}, "Tunnel", "crate"},
-    Laid{lay_as<Knife>, {"Knife", {"Knife", "Нож"}, "drop_metal_2"}, "Kitchen", "block"},
-    Laid{lay_as<ZippoLighter>, {"zippo_light", {"Lighter", "Зажигалка"}, "drop_metal_2"}, "LivingRoom", "table"},
-    Laid{lay_as<Battery>, {"battery", {"Car battery", "Аккумулятор"}, "drop_plastic_2"}, "Garage", "drum"},
-    Laid{
-        lay_as<Gasoline>, {"gasoline", {"Can of petrol", "Канистра бензина"}, "drop_plastic_1"}, "BoilerRoom", "table"},
-    Laid{lay_as<Soplete>, {"soplete", {"Blowtorch", "Паяльная лампа"}, "drop_metal_1"}, "Pantry", "rack"},
-    Laid{lay_as<Escopeta>, {"escopeta", {"Shotgun", "Ружьё"}, "drop_wood_1"}, "GunRoom", "cupboard"},
-    Laid{lay_as<Bucket>, {"bucket", {"Bucket of water", "Ведро с водой"}, "drop_bucket_1"}, "Yard", "well"},
-    Laid{lay_as<bucket_without_water>,
-         {"bucket_without_water", {"Empty bucket", "Пустое ведро"}, "drop_bucket_2"},
-         "BackPassage",
-         "barrel"},
+struct Place {
+  std::string_view room;
+  std::string_view spot;
 };
+
+/// Laid in each of its places; the level set-up leaves one of them in the run.
+struct Drawn {
+  LayFn lay;
+  Pickup pickup;
+  Refs<Object> EstadoEscena::* copies;
+  /// The set-up only turns one on: the others have to start off.
+  bool starts_off;
+  std::vector<Place> places;
+};
+
+// Where what takes one in destroys its copies, there are as many as it destroys. None lies behind what it opens, nor
+// behind anything that needs it on the way; the rooms behind locks that hold one are opened by what lies in the open.
+const std::vector<Drawn>& drawn() {
+  static const std::vector<Drawn> table{
+      {lay_as<Pinza>,
+       {"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"},
+       &EstadoEscena::pinzas,
+       false,
+       {{"Tunnel", "crate"}, {"BoilerRoom", "table"}, {"Nursery", "table"}, {"Garage", "rack"}}},
+      {lay_as<Martillo>,
+       {"martillo", {"Hammer", "Молоток"}, "drop_metal_1"},
+       &EstadoEscena::martillos,
+       false,
+       {{"Workshop", "workbench"}, {"Lair", "barrel"}, {"Garage", "chest of drawers"}}},
+      {lay_as<Tenaza>,
+       {"tenaza", {"Pincers", "Клещи"}, "drop_metal_1"},
+       &EstadoEscena::tenazas,
+       false,
+       {{"ColdRoom", "rack"}, {"Landing", "chest of drawers"}, {"Tunnel", "drum"}, {"Corridor", "bench"}}},
+      {lay_as<LlaveOxidada>,
+       {"llaveOxidada", {"Rusty key", "Ржавый ключ"}, "drop_key_1"},
+       &EstadoEscena::llavesOxidadas,
+       false,
+       {{"Bedroom", "side table"}, {"Library", "nightstand"}, {"BackPassage", "bench"}, {"Study", "stool"}}},
+      {lay_as<Book>,
+       {"book", {"Old book", "Старая книга"}, "drop_wood_1"},
+       &EstadoEscena::books,
+       true,
+       {{"LivingRoom", "bookcase"}, {"Study", "desk"}, {"Nursery", "chest of drawers"}}},
+      {lay_as<KeyKitchern>,
+       {"keyKitchern", {"Kitchen key", "Ключ от кухни"}, "drop_key_2"},
+       &EstadoEscena::kitcher_key,
+       true,
+       {{"Corridor", "chest of drawers"}, {"WestCorridor", "table"}, {"Hall", "table"}, {"GunRoom", "side table"}}},
+      {lay_as<ClassKey>,
+       {"class_key", {"Music room key", "Ключ от музыкального класса"}, "drop_key_1"},
+       &EstadoEscena::class_key,
+       true,
+       {{"Study", "chest of drawers"},
+        {"GunRoom", "chest of drawers"},
+        {"Bathroom", "cupboard"},
+        {"LivingRoom", "table"}}},
+      {lay_as<car_key>,
+       {"car_key", {"Car key", "Ключ от машины"}, "drop_plastic_1"},
+       &EstadoEscena::car_key,
+       true,
+       {{"Kitchen", "chest of drawers"}, {"Lair", "mattress"}, {"EastCorridor", "chest of drawers"}}},
+      {lay_as<Battery>,
+       {"battery", {"Car battery", "Аккумулятор"}, "drop_plastic_2"},
+       &EstadoEscena::battery,
+       true,
+       {{"Workshop", "barrel"}, {"Tunnel", "barrel"}, {"Garage", "drum"}}},
+      {lay_as<Gasoline>,
+       {"gasoline", {"Can of petrol", "Канистра бензина"}, "drop_plastic_1"},
+       &EstadoEscena::gasoline,
+       true,
+       {{"ColdRoom", "slab"}, {"Yard", "woodpile"}, {"BackPassage", "barrel"}}},
+      // The set-up has no list for it: the scene draws its place itself.
+      {lay_as<SecretKey>,
+       {"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"},
+       nullptr,
+       false,
+       {{"EastCorridor", "crate"},
+        {"WestCorridor", "nightstand"},
+        {"Hall", "bench"},
+        {"LivingRoom", "chest of drawers"}}},
+  };
+  return table;
+}
+
+/// One of a kind, where it always is: what the locks, the chests and the puzzles hold is theirs to lay.
+struct Laid {
+  LayFn lay;
+  Pickup pickup;
+  Place place;
+};
+
+const std::array laid{
+    Laid{lay_as<keyCherd>, {"keyCherd", {"Old attic key", "Старый ключ от чердака"}, "drop_key_1"}, {"Loft", "table"}},
+    Laid{lay_as<Knife>, {"Knife", {"Knife", "Нож"}, "drop_metal_2"}, {"Kitchen", "block"}},
+    Laid{lay_as<Soplete>, {"soplete", {"Blowtorch", "Паяльная лампа"}, "drop_metal_1"}, {"Pantry", "rack"}},
+};
+
+const Pickup cartridge{"cartucho", {"Cartridge", "Патрон"}, "drop_metal_2"};
+
+Objeto& lay_on(HouseScene& scene, LayFn lay, const Pickup& pickup, const Place& place) {
+  const art::PickupDesign& design = *art::pickup_design(pickup.hand_model);
+  const Pose spot = scene.house.room(place.room).spot(place.spot);
+  return lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)));
+}
+
+/// The shotgun's cartridges are kept in drawers: in these rooms' first.
+void lay_cartridges(HouseScene& scene) {
+  for (const std::string_view room : {"GunRoom", "Study", "Hall"}) {
+    const Store& drawer = scene.house.drawer(room);
+    Object& shell = lay<Cartucho>(scene.hud, cartridge, drawer.inside).object();
+    shell.set_parent(*drawer.holder, Keep::world_pose);
+    shell.get<Body>()->set_kinematic(true);
+  }
+}
 
 }  // namespace
 
 void lay_pickups(HouseScene& scene) {
-  for (const Laid& thing : laid) {
-    const art::PickupDesign& design = *art::pickup_design(thing.pickup.hand_model);
-    const Pose spot = scene.house.room(thing.room).spot(thing.spot);
-    thing.lay(scene.hud, thing.pickup, resting_on(spot, art::model(thing.pickup.hand_model, design.design)));
+  for (const Drawn& kind : drawn()) {
+    Refs<Object> copies;
+    for (const Place& place : kind.places) copies.emplace_back(lay_on(scene, kind.lay, kind.pickup, place).object());
+    if (kind.copies) {
+      if (kind.starts_off) EstadoEscena::desactivar_objetos(copies);
+      (*scene.setup).*kind.copies = std::move(copies);
+    } else {
+      const Ref<Object> kept = chance().pick(copies);
+      for (const Ref<Object>& copy : copies) {
+        if (copy != kept) destroy(copy);
+      }
+    }
   }
+  for (const Laid& thing : laid) lay_on(scene, thing.lay, thing.pickup, thing.place);
+  lay_cartridges(scene);
 }
 
 }  // namespace encerrado::scenes

@@ -217,9 +217,19 @@ Painting snow() {
   return p.paint(disc({28, 25}, 1.5F).mirrored(32), colors::white).mottle(0.25F, 1, 12).speckle(0.4F);
 }
 
+/// The mother's portrait slashed open, with the dark of the wall behind.
+Painting torn_portrait() {
+  Painting p = portrait_mother();
+  const Vec2 size = p.size();
+  p.paint(rectangle(size * Vec2{0.22F, 0.2F}, size * Vec2{0.8F, 0.78F}).ragged(11, size.x * 0.08F).soft(1.5F),
+          Color::hex(0x14100C));
+  return p.stains(Color::hex(0x3A2418, 0.4F), 0.3F);
+}
+
 const Chapter canvases{[](Cookbook& book) {
   add_texture(book, "portrait_father", portrait_father);
   add_texture(book, "portrait_mother", portrait_mother);
+  add_texture(book, "torn_portrait", torn_portrait);
   add_texture(book, "portrait_child", portrait_child);
   add_texture(book, "landscape", landscape);
   add_texture(book, "photograph", photograph);

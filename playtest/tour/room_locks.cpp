@@ -1,0 +1,77 @@
+#include "commands.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/character_controller.h"
+#include "game/house/consumers.h"
+#include "game/house/doors.h"
+#include "game/house/padlocks.h"
+#include "tour/staging.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// From in front of it, `from.x` away and `from.y` above.
+void face(Session& session, const Object& thing, Vec2 from, const std::string& name) {
+  const Vec3 at = thing.position();
+  view_from(session, at + thing.forward() * from.x + axis::up * from.y, at);
+  session.wait(0.3F);
+  session.shot(name);
+}
+
+/// Shut, and then after `act` and `wait` seconds.
+void before_and_after(Session& session, const Object& thing, Vec2 from, const std::string& name,
+                      const std::function<void()>& act, float wait = 1.2F) {
+  face(session, thing, from, name + "_before");
+  act();
+  session.wait(wait);
+  face(session, thing, from, name + "_after");
+}
+
+/// What a hung leaf swings on.
+const Object& hinge_of(const Object& leaf) {
+  return *leaf.parent()->parent();
+}
+
+void play(const Object& owner, const std::string& state) {
+  owner.get_in_parents<Animator>()->play(state);
+}
+
+/// Each lock of a room and each keeper of a key shut, and then open as its key or its item would leave it.
+const TourLeg room_locks{
+    "room-locks", [](Session& session) {
+      enter_house(session);
+      set_enabled(find<CharacterController>(), false);
+      session.wait(1);
+      for (const char* door : {"Kitchen", "Workshop", "MusicRoom", "Attic", "InnerAttic", "SecretRoom"}) {
+        const Ref<Object> lock = find_named(fmt::format("{} padlock", door));
+        if (!lock) continue;
+        face(session, *lock, {0.9F, 0.15F}, fmt::format("padlock_{}_shut", door));
+        const Vec3 hasp = lock->position();
+        const Vec3 out = lock->forward();
+        play(*lock, "Abrir");
+        session.wait(1.5F);
+        view_from(session, hasp + out * 2.0F + axis::up * 0.2F, hasp - out * 2.0F - axis::up * 0.5F);
+        session.shot(fmt::format("padlock_{}_open", door));
+      }
+      const Ref<Object> sink = find_named("Sink");
+      before_and_after(session, *sink, {1.3F, 0.6F}, "sink", [] { set_active(find<Sink>()->action_sink, true); });
+      const Ref<Object> ice = find_named("Ice");
+      before_and_after(session, *ice, {1.2F, 0.8F}, "ice", [&] { play(*ice, "ice_off"); }, 3);
+      const Ref<Object> safe = find<_safe>()->object();
+      before_and_after(session, hinge_of(*safe), {1.3F, 0.5F}, "safe", [&] { play(*safe, "Abrir"); });
+      const Ref<Object> chest = find_named("Attic chest");
+      before_and_after(session, *chest, {1.2F, 1.1F}, "chest", [&] { play(*chest, "Abrir"); });
+      face(session, *find_named("Vice"), {0.7F, 0.45F}, "vice");
+      const Ref<Object> shelf = find_named("Sliding bookcase");
+      before_and_after(session, *shelf, {3.2F, 1.2F}, "bookcase", [&] { play(*shelf, "Abrir"); }, 3);
+      const Ref<Cuadro> picture = find<Cuadro>();
+      before_and_after(session, picture->object(), {1.1F, 0}, "picture", [&] { picture->accion_general(); });
+      const Ref<PuertaControl> cabinet = find<PuertaControl>();
+      before_and_after(session, hinge_of(cabinet->object()), {1.8F, 0.9F}, "gun_cabinet",
+                       [&] { cabinet->cambiar_estado(PuertaControl::Estado::Abierta); });
+      const Ref<LockerB> locker = find<LockerB>();
+      before_and_after(session, hinge_of(locker->object()), {1.6F, 0.7F}, "locker",
+                       [&] { play(locker->object(), "Abrir"); });
+    }};
+
+}  // namespace
+}  // namespace encerrado::playtest
