@@ -167,7 +167,8 @@ void build_exit_scene() {
   eyes.add<AudioListener>();
   eyes.add<AudioSource>();
   add_normal_look(eyes);
-  art::show(runner.add_child("Sky", {0, -eye - 6, 0}).set_local_scale(Vec3{45}), art::model("night sky", art::night_sky));
+  art::show(runner.add_child("Sky", {0, -eye - 6, 0}).set_local_scale(Vec3{45}),
+            art::model("night sky", art::night_sky));
   art::show(runner.add_child("Sky behind", {0, -eye - 6, 0}, {0, 180, 0}).set_local_scale(Vec3{45}),
             art::model("night sky", art::night_sky));
   runner.add<Animator>(AnimatorController{flight()});
