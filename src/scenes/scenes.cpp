@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/exit/exit_scene.h"
 #include "scenes/game_over.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/managers.h"
@@ -19,6 +20,7 @@ std::vector<SceneDefinition> shipped() {
   return {
       {0, "EscenaMenu", build_menu_scene},
       {2, "EscenaJuego", build_house_scene},
+      {3, "EscenaSalida", build_exit_scene},
       {4, "GameOver", build_game_over_scene},
   };
 }

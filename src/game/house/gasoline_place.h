@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/single.h"
 #include "game/player/elemento.h"
 
 namespace encerrado {
@@ -11,6 +12,16 @@ public:
   bool isUsed = false;
 
   bool IsGasolineUsed() const { return isUsed; }
+};
+
+/// The places of a scene where the petrol is poured; the first one made is the scene's.
+class GasolineManager : public Component {
+public:
+  static inline Ref<GasolineManager> Instance;
+
+  Refs<GasolinePlace> gasolinePlaces;
+
+  void on_create() override { keep_first(Instance, *this); }
 };
 
 }  // namespace encerrado

@@ -56,6 +56,7 @@ void build_house_scene() {
   add_days(scene);
   add_final_door(scene);
   add_psychopath(scene);
+  add_escape(scene);
   add_ambience(scene.house);
   add_writing(scene.house);
   lay_loose_things(scene);

@@ -29,6 +29,8 @@ struct HouseScene {
 void add_room_locks(HouseScene& scene);
 /// The final door, in the front door's frame.
 void add_final_door(HouseScene& scene);
+/// What its opening shows: the final camera and its cinematic, and him in the doorway. After the psychopath.
+void add_escape(HouseScene& scene);
 
 void build_house_scene();
 

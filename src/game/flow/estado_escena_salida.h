@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace encerrado {
+
+class AudioSource;
+
+/// Runs the exit scene: the camera's flight, the end sign at 6.7 s and the menu at 12 s.
+class EstadoEscenaSalida : public Component {
+public:
+  static constexpr float end_sign_at = 6.7F;
+  static constexpr float menu_at = 12;
+
+  /// With an animator that has "CamaraEscapar".
+  Ref<Object> camara;
+  /// Its own, taken when it is created.
+  Ref<AudioSource> fuente;
+
+  void activar_cartel_fin();
+  void cambiar_escena();
+
+  void on_create() override;
+  void on_start() override;
+};
+
+}  // namespace encerrado
