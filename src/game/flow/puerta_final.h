@@ -12,6 +12,8 @@ public:
   /// The locks add themselves here.
   int trabas_desbloqueadas = 0;
   bool abierta = false;
+  Ref<Object> traba_con_electricidad;
+  Ref<Object> candado_rojo;
 
   /// What the run's difficulty and extra locks ask for: Extrema and Ghost 5, Dificil 5, Normal 4 and Facil 3, each
   /// with one more for the extra locks; -1 without a run.

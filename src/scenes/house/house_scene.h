@@ -27,6 +27,8 @@ struct HouseScene {
 
 /// The final door, in the front door's frame.
 void add_final_door(HouseScene& scene);
+/// What bars the final door and the backyard door, as many as the run asks for, and the fuse box in the cellar.
+void add_exit_locks(HouseScene& scene);
 
 void build_house_scene();
 
