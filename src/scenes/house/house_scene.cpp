@@ -55,6 +55,7 @@ void build_house_scene() {
   scene.player = build_player(scene.hud, scene.house.place("wake"));
   add_days(scene);
   add_final_door(scene);
+  add_exit_locks(scene);
   add_psychopath(scene);
   add_escape(scene);
   add_ambience(scene.house);

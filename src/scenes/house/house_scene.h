@@ -31,6 +31,8 @@ void add_room_locks(HouseScene& scene);
 void add_final_door(HouseScene& scene);
 /// What its opening shows: the final camera and its cinematic, and him in the doorway. After the psychopath.
 void add_escape(HouseScene& scene);
+/// What bars the final door and the backyard door, as many as the run asks for, and the fuse box in the cellar.
+void add_exit_locks(HouseScene& scene);
 
 void build_house_scene();
 
