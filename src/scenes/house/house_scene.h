@@ -25,6 +25,9 @@ struct HouseScene {
   Ref<PuertaFinal> puerta_final;
 };
 
+/// The house's scripted moments.
+void add_moments(HouseScene& scene);
+
 /// The final door, in the front door's frame.
 void add_final_door(HouseScene& scene);
 
