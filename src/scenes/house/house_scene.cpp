@@ -66,6 +66,7 @@ void build_house_scene() {
   add_hunt(scene);
   add_bad_ending(scene);
   add_climbing(scene);
+  add_moments(scene);
 }
 
 }  // namespace encerrado::scenes

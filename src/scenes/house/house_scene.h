@@ -27,6 +27,9 @@ struct HouseScene {
 
 /// The locked rooms, and what keeps the keys of the exits locked away. After the pick-ups.
 void add_room_locks(HouseScene& scene);
+/// The house's scripted moments.
+void add_moments(HouseScene& scene);
+
 /// The final door, in the front door's frame.
 void add_final_door(HouseScene& scene);
 /// What its opening shows: the final camera and its cinematic, and him in the doorway. After the psychopath.
