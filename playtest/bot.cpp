@@ -163,7 +163,15 @@ void Bot::approach(const Object& target) {
   for (int attempt = 0; attempt < tries && wanted; ++attempt) {
     const std::optional<Scout::Stance> stance = scout_.stance_for(target, feet(), attempt);
     if (!stance) throw Stuck{fmt::format("a way to {} at {}", name, target.position())};
-    walk_to(stance->feet);
+    // A stance that the mesh offers may still be out of the way's reach: the next one will do.
+    if (!can_walk_to(stance->feet)) continue;
+    try {
+      walk_to(stance->feet);
+    } catch (const Died&) {
+      throw;
+    } catch (const Stuck&) {
+      continue;
+    }
     set_crouched(stance->crouched);
     session.wait(0.15F);
     look_at(stance->aim);

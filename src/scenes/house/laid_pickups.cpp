@@ -132,6 +132,23 @@ void lay_cartridges(HouseScene& scene) {
   }
 }
 
+/// The easiest run's own pliers, with a red key beside them, in place of the drawn pliers and the red key's chain.
+void lay_easy_kit(HouseScene& scene) {
+  Object& kit = Object::create("Easy kit");
+  const Pose table = scene.house.room("Corridor").spot("table");
+  for (const auto& [lay, pickup, beside] :
+       {std::tuple{LayFn{lay_as<Pinza>}, Pickup{"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"}, -0.15F},
+        std::tuple{LayFn{lay_as<LlaveRoja>}, Pickup{"llaveRoja", {"Red key", "Красный ключ"}, "drop_key_2"}, 0.15F}}) {
+    const Pose spot{table.position + table.rotation * Vec3{beside, 0, 0}, table.rotation};
+    const art::PickupDesign& design = *art::pickup_design(pickup.hand_model);
+    lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)))
+        .object()
+        .set_parent(kit, Keep::world_pose);
+  }
+  kit.set_active(false);
+  scene.setup->nojnizi = kit;
+}
+
 }  // namespace
 
 void lay_pickups(HouseScene& scene) {
@@ -150,6 +167,7 @@ void lay_pickups(HouseScene& scene) {
   }
   for (const Laid& thing : laid) lay_on(scene, thing.lay, thing.pickup, thing.place);
   lay_cartridges(scene);
+  lay_easy_kit(scene);
 }
 
 }  // namespace encerrado::scenes

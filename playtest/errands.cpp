@@ -1,0 +1,241 @@
+#include "errands.h"
+
+#include "engine/core/search.h"
+#include "game/flow/car_escape.h"
+#include "game/flow/puerta_final.h"
+#include "game/house/barricades.h"
+#include "game/house/consumers.h"
+#include "game/house/need_woman.h"
+#include "game/house/padlocks.h"
+#include "game/house/pickups.h"
+#include "game/player/cartera.h"
+#include "game/player/climbing.h"
+#include "game/psychopath/noise_props.h"
+#include "scenes/house/plan.h"
+#include "scenes/house/room.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// A padlock by its name, open or gone.
+bool unlocked(std::string_view padlock) {
+  const Ref<Object> lock = find_named(padlock);
+  const Ref<Padlock> its = lock ? lock->get<Padlock>() : Ref<Padlock>{};
+  return !its || its->abierto;
+}
+
+/// Which rooms stay shut until what.
+bool room_is_open(std::string_view room) {
+  if (room == "Kitchen") return unlocked("Kitchen padlock");
+  if (room == "Workshop") return unlocked("Workshop padlock");
+  if (room == "MusicRoom") return unlocked("MusicRoom padlock");
+  if (room == "BoxRoom" || room == "Loft" || room == "Catwalk") return unlocked("Attic padlock");
+  if (room == "InnerAttic") {
+    const Ref<BoardPlace> gap = find<BoardPlace>();
+    return unlocked("Attic padlock") && unlocked("InnerAttic padlock") && (!gap || gap->abierto);
+  }
+  if (room == "SecretRoom") return unlocked("SecretRoom padlock");
+  if (room == "Alcove") {
+    const Ref<BookToShelf> shelf = find<BookToShelf>();
+    return !shelf || shelf->abierto;
+  }
+  if (room == "Yard") {
+    const Ref<Backyard_Door> door = find<Backyard_Door>();
+    return !door || door->abierta;
+  }
+  return true;
+}
+
+bool is_open(Vec3 point) {
+  for (const scenes::RoomPlan& plan : scenes::room_plans()) {
+    if (scenes::Room{&plan}.bounds().contains(point)) return room_is_open(plan.name);
+  }
+  return true;
+}
+
+/// The attic is reached by its ladder alone, which the way-finding does not climb.
+constexpr float attic_floor = 7;
+
+bool in_the_attic(Vec3 point) {
+  return point.y > attic_floor;
+}
+
+/// Whether the bot could go and use it now.
+bool within_reach(Bot& bot, const Object& thing) {
+  if (!thing.active() || !is_open(thing.position())) return false;
+  return in_the_attic(thing.position()) != in_the_attic(Bot::feet()) || bot.can_reach(thing);
+}
+
+/// Up or down the attic's ladder, if the thing is on the other side of it.
+void climb_towards(Bot& bot, const Object& thing) {
+  const bool up = in_the_attic(thing.position());
+  if (up == in_the_attic(Bot::feet())) return;
+  const LadderMovement& ladder = *find<LadderMovement>();
+  const Vec3 foot = ladder.ladderBottom->position() + Vec3{0, -1, 1.3F};
+  const Vec3 top = ladder.ladderTop->position() + Vec3{0, -1, up ? 1.6F : 0.5F};
+  bot.walk_to(up ? foot : top);
+  bot.climb(ladder, axis::back, up);
+  bot.walk_to(up ? top : foot);
+}
+
+void use(Bot& bot, const Object& thing) {
+  climb_towards(bot, thing);
+  bot.use(thing);
+}
+
+template <class T>
+bool takeable(const T& item) {
+  if constexpr (std::is_same_v<T, CajaDeMadera>) return !item.baul || item.baul->abierto;
+  return true;
+}
+
+/// In the bot's hands already, or lying free where it can be reached.
+template <class T>
+Ref<T> to_hand(Bot& bot) {
+  if (const Ref held = Cartera::cartera->objeto_en_mano; held && held.template as<T>()) return held.template as<T>();
+  for (const Ref<T>& item : find_all<T>()) {
+    if (takeable(*item) && within_reach(bot, item->object())) return item;
+  }
+  return {};
+}
+
+template <class T>
+void take(Bot& bot, const Ref<T>& item) {
+  if (Cartera::cartera->objeto_en_mano == item) return;
+  if (Cartera::cartera->contiene_algo()) bot.drop();
+  climb_towards(bot, item->object());
+  bot.take(*item);
+}
+
+/// Uses the first `Target` that `pending` holds for, with a `Item` in the hand, or with empty hands for `void`.
+template <class Target, class Item = void>
+Errand use_on(std::string what, std::function<bool(const Target&)> pending, float settle = 0.6F) {
+  return {std::move(what), [pending = std::move(pending), settle](Bot& bot) {
+            for (const Ref<Target>& target : find_all<Target>()) {
+              if (!pending(*target) || !within_reach(bot, target->object())) continue;
+              if constexpr (!std::is_void_v<Item>) {
+                const Ref<Item> item = to_hand<Item>(bot);
+                if (!item) return false;
+                take(bot, item);
+              }
+              use(bot, target->object());
+              bot.session.wait(settle);
+              return true;
+            }
+            return false;
+          }};
+}
+
+template <class Lock, class Key>
+Errand unlock(std::string what) {
+  return use_on<Lock, Key>(std::move(what), [](const Lock& lock) { return !lock.abierto; });
+}
+
+template <class Consumer, class Item>
+Errand give(std::string what) {
+  return use_on<Consumer, Item>(std::move(what), [](const Consumer& place) { return !place.abierto; });
+}
+
+/// The fuse box's loose cover comes down as the player brushes past it.
+Errand cut_the_fuse_box() {
+  return {"cut the fuse box", [](Bot& bot) {
+            const Ref<CajaDeFusibles> box = find<CajaDeFusibles>();
+            if (!box || box->cortado || !within_reach(bot, box->object())) return false;
+            const Ref<Pinza> pliers = to_hand<Pinza>(bot);
+            if (!pliers) return false;
+            take(bot, pliers);
+            if (const Ref<Inestable> cover = box->object().parent()->get_in_children<Inestable>();
+                cover && !cover->caido) {
+              bot.approach(box->object());
+              bot.step_to(cover->position(), 2);
+              bot.session.wait(1.5F);
+            }
+            bot.use(box->object());
+            bot.session.wait(0.6F);
+            return true;
+          }};
+}
+
+/// The vice takes the box, and crushes it at the next use.
+Errand crush_the_box() {
+  return {"crush the wooden box", [](Bot& bot) {
+            const Ref<Morza> vice = find<Morza>();
+            if (!vice || !within_reach(bot, vice->object()) || find<LlaveAzul>()) return false;
+            if (!vice->caja_colocada) {
+              const Ref<CajaDeMadera> box = to_hand<CajaDeMadera>(bot);
+              if (!box) return false;
+              take(bot, box);
+              use(bot, vice->object());
+              bot.session.wait(0.6F);
+            }
+            use(bot, vice->object());
+            bot.session.wait(1.5F);
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::vector<Errand> door_errands() {
+  return {
+      unlock<TrabaLlaveRoja, LlaveRoja>("open the red padlock"),
+      unlock<TrabaLlaveAzul, LlaveAzul>("open the blue bar"),
+      use_on<TrabaElectricidad, Pinza>("cut the electrified bar", [](const auto& bar) { return !bar.cortado_2; }),
+      cut_the_fuse_box(),
+      use_on<TrabaMadera, Tenaza>("knock off a wooden bar", [](const auto& bar) { return !bar.caida; }),
+      use_on<TrabaSoplete, Soplete>(
+          "cut the pipe", [](const auto& pipe) { return !pipe.cortado; }, 3),
+      use_on<PuertaFinal>("open the final door",
+                          [](const PuertaFinal& door) {
+                            return !door.abierta && door.trabas_desbloqueadas == PuertaFinal::trabas_a_desbloquear();
+                          }),
+  };
+}
+
+std::vector<Errand> car_errands() {
+  return {
+      give<need_car_key, car_key>("put the key in the car"),
+      give<need_gasoline, Gasoline>("fill the car's tank"),
+      give<need_battery, Battery>("put the battery in the car"),
+      use_on<Car_Escape>(
+          "drive away",
+          [](const Car_Escape& car) { return !car.abierta && car.car_locks == Car_Escape::lock_for_car(); }),
+  };
+}
+
+std::vector<Errand> house_errands() {
+  return {
+      give<Sink, bucket_without_water>("fill the bucket"),
+      use_on<ice_, Bucket>(
+          "melt the ice", [](const ice_& ice) { return !ice._ice; }, 2.5F),
+      unlock<_safe, SafeKey>("open the safe"),
+      unlock<Baul, LlaveOxidada>("open the attic chest"),
+      crush_the_box(),
+      give<BookToShelf, Book>("fill the bookcase's gap"),
+      unlock<KitcherLock, KeyKitchern>("open the kitchen"),
+      unlock<TrabaCellar, CellarKey>("open the workshop"),
+      unlock<LockClass, ClassKey>("open the music room"),
+      unlock<TrabaCherdak, CherdakKey>("open the attic"),
+      use_on<wooden_plank, Tenaza>("knock a board off the backyard door",
+                                   [](const auto& board) { return !board.caida; }),
+      use_on<Backyard_Door>("open the backyard door",
+                            [](const Backyard_Door& door) {
+                              return !door.abierta && door.backyard_locks == Backyard_Door::lock_for_backyard();
+                            }),
+  };
+}
+
+void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit) {
+  for (const float deadline = clock::now() + limit; !done();) {
+    if (clock::now() > deadline) throw Stuck{"to be done in time"};
+    const auto next = std::ranges::find_if(errands, [&](const Errand& errand) { return errand.run(bot); });
+    if (next != errands.end()) log::info("the bot went to {}", next->what);
+    if (next == errands.end()) {
+      std::string left;
+      for (const Errand& errand : errands) left += (left.empty() ? "" : ", ") + errand.what;
+      throw Stuck{fmt::format("something to do among: {}", left)};
+    }
+  }
+}
+
+}  // namespace encerrado::playtest

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bot.h"
+
+namespace encerrado::playtest {
+
+/// One thing that the bot can do in the house to get on: take what it needs where it lies, and use it where it is
+/// needed. `run` does it and returns true, or returns false, having done nothing, while it cannot be done yet.
+struct Errand {
+  std::string what;
+  std::function<bool(Bot&)> run;
+};
+
+/// What opens a way or a keeper of keys, and what each barrier of the final door asks for. The bot reads the house as a
+/// player who has looked round would know it: which room each lock closes.
+std::vector<Errand> house_errands();
+/// The final door's barriers and the door itself.
+std::vector<Errand> door_errands();
+
+/// Runs the first errand that can be done, again and again, until `done`; says what was left if nothing can be.
+void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit);
+/// What the car asks for, and the car itself.
+std::vector<Errand> car_errands();
+
+}  // namespace encerrado::playtest

@@ -1,0 +1,43 @@
+#include "commands.h"
+#include "errands.h"
+#include "game/flow/car_escape.h"
+#include "game/flow/puerta_final.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// Long enough for every draw, short of the days running out.
+constexpr float errands_limit = 1800;
+
+std::vector<Errand> with_house(std::vector<Errand> errands) {
+  std::ranges::move(house_errands(), std::back_inserter(errands));
+  return errands;
+}
+
+/// Undoes each barrier of the final door with what it asks for, fetched from wherever the run put it, and goes out.
+const Route escape{"escape", [](Bot& bot) {
+                     bot.start_run();
+                     run_errands(
+                         bot, with_house(door_errands()),
+                         [] { return PuertaFinal::puertaFinal && PuertaFinal::puertaFinal->abierta; }, errands_limit);
+                     bot.session.wait(2);
+                     bot.session.shot("escape_door_open");
+                     bot.session.expect_scene("EscenaSalida", 40);
+                     bot.session.wait(7.5F);
+                     bot.session.shot("escape_end_sign");
+                     bot.session.expect_scene("EscenaMenu", 20);
+                   }};
+
+/// Brings the car what it asks for, and drives away.
+const Route car{"car", [](Bot& bot) {
+                  bot.start_run();
+                  run_errands(
+                      bot, with_house(car_errands()), [] { return Car_Escape::car_ && Car_Escape::car_->abierta; },
+                      errands_limit);
+                  bot.session.wait(3);
+                  bot.session.shot("car_driving_away");
+                  bot.session.expect_scene("EscenaMenu", 60);
+                }};
+
+}  // namespace
+}  // namespace encerrado::playtest
