@@ -75,7 +75,9 @@ void climb_towards(Bot& bot, const Object& thing) {
   const Vec3 top = ladder.ladderTop->position() + Vec3{0, -1, up ? 1.6F : 0.5F};
   bot.walk_to(up ? foot : top);
   bot.climb(ladder, axis::back, up);
+  // Clear of the ladder's foot, where the way-finding finds no floor.
   bot.walk_to(up ? top : foot);
+  if (!up) bot.step_to(foot + Vec3{0, 0, 0.8F}, 1.5F);
 }
 
 void use(Bot& bot, const Object& thing) {

@@ -1,6 +1,8 @@
 #include "bot.h"
 #include "commands.h"
 #include "engine/ui/controls.h"
+#include "game/player/controlador.h"
+#include "game/player/fp_controller.h"
 #include "game/flow/jugador.h"
 #include "game/tags.h"
 
@@ -87,7 +89,18 @@ private:
 
     const bool can_act = !find<Jugador>() || Bot::has_control() || the<InputDevices>().something_to_click;
     if (can_act) last_control_ = clock::real_now();
-    if (clock::real_now() - last_control_ > longest_cutscene) throw Stuck{"to get control back"};
+    if (!can_act && clock::real_now() - last_control_ > 10 && clock::real_now() - last_control_ < 10.05F) {
+      const Ref walker = find<FP_Controller>();
+      log::info("DEBUG no control: walker {} steer {} ctl {} at {} pos {}", walker && walker->live(), walker && walker->canControl,
+                Controlador::controlador && Controlador::controlador->live(), clock::now(), Bot::feet());
+    }
+    if (clock::real_now() - last_control_ > longest_cutscene) {
+      const Ref walker = find<FP_Controller>();
+      const Ref player = find<Jugador>();
+      throw Stuck{fmt::format("to get control back (walker {}, steering {}, time {}, dead {}, its life live {})",
+                              walker && walker->live(), walker && walker->canControl, clock::scale(),
+                              player && player->muerto, player && player->live())};
+    }
   }
 
   Session& session_;

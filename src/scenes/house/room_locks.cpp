@@ -2,6 +2,7 @@
 #include "art/furniture/strongboxes.h"
 #include "art/pickups/pickups.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/flow/estado_juego.h"
@@ -79,10 +80,16 @@ Lock& padlock(HouseScene& scene, std::string_view door_name, const art::Finish& 
   return lock.add<Lock>();
 }
 
+/// A lockable door that has no lock in this run: anybody opens it, he too, so it is no obstacle to him.
+Puerta& ordinary(const HungDoor& door) {
+  set_enabled(door.hinge->get<NavObstacle>(), false);
+  return door.leaf->add<Puerta>();
+}
+
 /// What lies free until the puzzles guard it: the doors without a lock of their own swing as any other.
 void free_doors(HouseScene& scene) {
   for (const std::string_view name : {"Pantry", "Pantry 2", "Garage"}) {
-    Puerta& door = scene.house.door(name).leaf->add<Puerta>();
+    Puerta& door = ordinary(scene.house.door(name));
     if (name == "Garage") {
       door.sonidoAbrir = load_sound("metal_door_open");
       door.sonidoCerrar = load_sound("metal_door_close");
@@ -96,7 +103,7 @@ void lock_doors(HouseScene& scene) {
   constexpr art::Finish iron = finish::iron;
   if (run.dificultad == EstadoJuego::Dificultad::Facil) {
     // The easiest run leaves the kitchen open.
-    scene.house.door("Kitchen").leaf->add<Puerta>();
+    ordinary(scene.house.door("Kitchen"));
   } else {
     padlock<KitcherLock>(scene, "Kitchen", brass);
   }
