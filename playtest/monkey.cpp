@@ -1,8 +1,6 @@
 #include "bot.h"
 #include "commands.h"
 #include "engine/ui/controls.h"
-#include "game/player/controlador.h"
-#include "game/player/fp_controller.h"
 #include "game/flow/jugador.h"
 #include "game/tags.h"
 
@@ -17,8 +15,12 @@ constexpr float lowest_floor = -12;
 class Monkey {
 public:
   Monkey(Session& session, std::string home) : session_{session}, bot_{session}, home_{std::move(home)} {}
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
+  ~Monkey() { session_.after_each_frame = {}; }
 
   void play(float seconds) {
+    session_.after_each_frame = [this] { note_control(); };
     session_.load(home_);
     while (clock::real_now() < seconds) {
       try {
@@ -87,20 +89,13 @@ private:
     }
     for (const Ref<Objeto>& item : find_all<Objeto>()) require_in_world(item->object());
 
+    if (clock::real_now() - last_control_ > longest_cutscene) throw Stuck{"to get control back"};
+  }
+
+  /// After every frame, since one action (a walk across the house) can last longer than any cutscene.
+  void note_control() {
     const bool can_act = !find<Jugador>() || Bot::has_control() || the<InputDevices>().something_to_click;
     if (can_act) last_control_ = clock::real_now();
-    if (!can_act && clock::real_now() - last_control_ > 10 && clock::real_now() - last_control_ < 10.05F) {
-      const Ref walker = find<FP_Controller>();
-      log::info("DEBUG no control: walker {} steer {} ctl {} at {} pos {}", walker && walker->live(), walker && walker->canControl,
-                Controlador::controlador && Controlador::controlador->live(), clock::now(), Bot::feet());
-    }
-    if (clock::real_now() - last_control_ > longest_cutscene) {
-      const Ref walker = find<FP_Controller>();
-      const Ref player = find<Jugador>();
-      throw Stuck{fmt::format("to get control back (walker {}, steering {}, time {}, dead {}, its life live {})",
-                              walker && walker->live(), walker && walker->canControl, clock::scale(),
-                              player && player->muerto, player && player->live())};
-    }
   }
 
   Session& session_;

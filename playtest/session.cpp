@@ -50,6 +50,7 @@ void Session::load(std::string_view scene) {
 void Session::frame() {
   world_.advance(frame_time);
   watch_player();
+  if (after_each_frame) after_each_frame();
 }
 
 void Session::watch_player() {

@@ -54,6 +54,8 @@ public:
 
   void frame();
   void wait(float seconds);
+  /// Called after every frame, whoever asked for it: for a watch that must not miss one.
+  std::function<void()> after_each_frame;
   /// Whether `done` came true within `limit` seconds.
   bool wait_until(const std::function<bool()>& done, float limit);
   /// The same, but `Stuck` if it did not.
