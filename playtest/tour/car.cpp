@@ -2,6 +2,7 @@
 #include "game/flow/car_escape.h"
 #include "game/flow/jugador.h"
 #include "game/house/elevator/custom_movement.h"
+#include "game/house/elevator/elevator_controller.h"
 #include "game/house/elevator/lift_controls.h"
 #include "game/house/need_woman.h"
 #include "tour/staging.h"
@@ -36,6 +37,51 @@ const TourLeg car{"car", [](Session& session) {
                     }
                     session.expect_scene("EscenaMenu", 8);
                   }};
+
+/// The woman in her cell and on the shoulder, up the lift and into the car; the service lift at both floors.
+const TourLeg lifts{"lifts", [](Session& session) {
+                      enter_house(session);
+                      // On their feet first, as whoever walks up to a lift is.
+                      find<Jugador>()->movimiento_estado(true);
+                      session.wait(0.5F);
+                      constexpr float garage = 0.835F;
+                      constexpr float cell = -2.43F;
+                      const Vec3 shaft{12.5F, 0, -11.5F};
+                      view_from(session, {11.2F, garage + 1.6F, -6.8F}, shaft + Vec3{0, garage + 0.9F, 0});
+                      session.shot("lift_at_garage");
+                      find_named("Call button down")->get<CallButton>()->accion_general();
+                      session.wait(1.2F);
+                      session.shot("lift_riding");
+                      session.expect("to arrive in the cell", [] { return !find<CustomMovement>()->IsMoving(); }, 8);
+                      session.wait(1.5F);
+                      session.shot("lift_at_cell");
+
+                      const Ref<Object> woman = find_named("Woman");
+                      view_from(session, {10.4F, cell + 1.6F, -7.2F}, woman->position() + Vec3{0, 0.4F, 0});
+                      session.shot("woman_in_cell");
+                      woman->get<Woman>()->accion_general();
+                      view_from(session, {12.4F, cell + 1.6F, -6.5F}, shaft + Vec3{0, cell + 1.2F, 0});
+                      session.shot("woman_carried");
+                      find<Jugador>()->object().set_position(shaft + Vec3{0, cell + 0.1F, 0.4F});
+                      session.expect("to ride up with her", [] { return find<CustomMovement>()->IsMoving(); }, 3);
+                      session.expect("to arrive in the garage", [] { return !find<CustomMovement>()->IsMoving(); }, 8);
+                      session.wait(1.5F);
+                      const Vec3 seat = find<need_woman>()->position();
+                      find<Jugador>()->object().set_position(seat + axis::up * 1.0F);
+                      session.expect("to seat her", [] { return static_cast<bool>(need_woman::abierto); }, 3);
+                      view_from(session, seat + Vec3{-0.7F, 1.55F, 0.4F}, seat + Vec3{1.4F, 1.0F, -0.2F});
+                      session.shot("woman_in_car");
+
+                      const Vec3 service{7, 0, -6};
+                      view_from(session, {7.6F, garage + 1.6F, -8.6F}, service + Vec3{0, garage + 1, 0});
+                      find_named("Button ground floor")->get<ElevatorButton>()->accion_general();
+                      session.wait(1.5F);
+                      session.shot("service_lift_ground");
+                      find_named("Button upper floor")->get<ElevatorButton>()->accion_general();
+                      session.wait(4.5F);
+                      view_from(session, {7.6F, 4.1F + 1.6F, -8.6F}, service + Vec3{0, 4.1F + 1, 0});
+                      session.shot("service_lift_upper");
+                    }};
 
 }  // namespace
 }  // namespace encerrado::playtest

@@ -12,8 +12,8 @@ constexpr Finish dark = finish::rubber.tinted(0x141414);
 
 /// A section of the shell at `z`: a box with its four long edges cut off.
 Path section(float z, float hw, float bottom, float top, float cut) {
-  return {{hw, bottom + cut, z},  {hw, top - cut, z},       {hw - cut, top, z},   {cut - hw, top, z},
-          {-hw, top - cut, z},    {-hw, bottom + cut, z},   {cut - hw, bottom, z}, {hw - cut, bottom, z}};
+  return {{hw, bottom + cut, z}, {hw, top - cut, z},     {hw - cut, top, z},    {cut - hw, top, z},
+          {-hw, top - cut, z},   {-hw, bottom + cut, z}, {cut - hw, bottom, z}, {hw - cut, bottom, z}};
 }
 
 /// The glass over the belt, narrowing to the roof.
@@ -73,8 +73,8 @@ void body(Modeller m) {
     paint.beam({0.8F, belt_line, 0.62F}, {0.66F, 1.41F, 0.06F}, {0.06F, 0.06F});
     paint.beam({0.81F, belt_line, -0.45F}, {0.67F, 1.41F, -0.42F}, {0.07F, 0.08F});
     paint.beam({0.66F, 1.41F, -0.86F}, {0.8F, belt_line, -1.32F}, {0.06F, 0.12F});
-    side.with(chrome).beam({half_width - 0.02F, belt_line + 0.005F, 0.6F}, {half_width - 0.02F, belt_line + 0.005F, -1.3F},
-                           {0.03F, 0.015F});
+    side.with(chrome).beam({half_width - 0.02F, belt_line + 0.005F, 0.6F},
+                           {half_width - 0.02F, belt_line + 0.005F, -1.3F}, {0.03F, 0.015F});
     // Bumpers' ends, arches, lamps and the rear door.
     for (const float z : {front_wheel.z, rear_wheel.z}) arch(side.at({half_width + 0.003F, 0.28F, z}, {0, 90, 0}));
     lamp_ring(side.at({0.57F, 0.54F, 2.235F}), 0.1F);
@@ -111,9 +111,9 @@ void body(Modeller m) {
 void wheel(Modeller m) {
   const Modeller axle = m.at(Vec3{0}, {0, 0, -90});
   axle.with(finish::rubber)
-      .lathe({{0.2F, -0.1F}, {0.29F, -0.1F}, {wheel_radius, -0.055F}, {wheel_radius, 0.055F}, {0.29F, 0.1F},
-              {0.2F, 0.1F}},
-             14);
+      .lathe(
+          {{0.2F, -0.1F}, {0.29F, -0.1F}, {wheel_radius, -0.055F}, {wheel_radius, 0.055F}, {0.29F, 0.1F}, {0.2F, 0.1F}},
+          14);
   axle.with(finish::paint.tinted(0xE8E2D0)).at({0, 0.09F, 0}).cylinder(0.21F, 0.014F, 14);
   axle.with(finish::iron).at({0, -0.08F, 0}).cylinder(0.2F, 0.17F, 10);
   axle.with(chrome).lathe({{0.14F, 0.1F}, {0.13F, 0.125F}, {0.06F, 0.145F}, {0, 0.15F}}, 12);
@@ -151,12 +151,16 @@ void lights_on(Modeller m) {
   const Finish beam_glow = finish::glow.tinted(0xFFF4D8);
   for (const Modeller& side : m.both_sides()) {
     side.with(beam_glow).at({0.57F, 0.54F, 2.235F}, {90, 0, 0}).cylinder(0.088F, 0.01F, 12);
-    side.at({0.57F, 0.54F, 2.3F}, {7, 0, 0}).lamp({.color = Color::hex(0xFFF0D0), .intensity = 4, .range = 24, .cone = 55});
+    side.at({0.57F, 0.54F, 2.3F}, {7, 0, 0})
+        .lamp({.color = Color::hex(0xFFF0D0), .intensity = 4, .range = 24, .cone = 55});
     side.with(finish::glow.tinted(0xE02010)).box({0.62F, 0.66F, -2.225F}, {0.15F, 0.08F, 0.01F});
   }
-  m.at({0, 0.66F, -2.3F}, {0, 180, 0}).lamp({.color = Color::hex(0xD01808), .intensity = 1.4F, .range = 6, .cone = 120});
+  m.at({0, 0.66F, -2.3F}, {0, 180, 0})
+      .lamp({.color = Color::hex(0xD01808), .intensity = 1.4F, .range = 6, .cone = 120});
   for (const float x : {-0.07F, 0.07F}) {
-    m.with(finish::glow.tinted(0x9AB878)).at({driver_seat.x + x, 0.96F, 0.375F}, {90, 0, 0}).cylinder(0.04F, 0.004F, 10);
+    m.with(finish::glow.tinted(0x9AB878))
+        .at({driver_seat.x + x, 0.96F, 0.375F}, {90, 0, 0})
+        .cylinder(0.04F, 0.004F, 10);
   }
 }
 

@@ -66,7 +66,9 @@ void gate_leaf(Modeller m, float width, float height) {
 
 void call_button(Modeller m) {
   m.with(finish::brass).box({0, 0, 0.008F}, {0.12F, 0.2F, 0.016F}, 0.006F);
-  m.with(finish::porcelain.tinted(0xE8E0C8)).at({0, 0.02F, 0.016F}, {90, 0, 0}).lathe({{0.028F, 0}, {0.024F, 0.018F}, {0, 0.022F}}, 10);
+  m.with(finish::porcelain.tinted(0xE8E0C8))
+      .at({0, 0.02F, 0.016F}, {90, 0, 0})
+      .lathe({{0.028F, 0}, {0.024F, 0.018F}, {0, 0.022F}}, 10);
   m.with(finish::glow.tinted(0xFF9A50)).box({0, -0.06F, 0.017F}, {0.03F, 0.012F, 0.004F});
 }
 

@@ -5,8 +5,8 @@
 namespace encerrado::art::woman {
 namespace {
 
-constexpr Finish skin = finish::flesh.tinted(0xC8ACA0);
-constexpr Finish dress = finish::cloth.tinted(0x9A927C);
+constexpr Finish skin = finish::porcelain.tinted(0xD0B4A2);
+constexpr Finish dress = finish::cloth.tinted(0xB4AC96);
 constexpr Finish hair = finish::cloth.tinted(0x2A1E16);
 constexpr Finish dirt = finish::cloth.tinted(0x5A4A3A);
 
@@ -98,32 +98,34 @@ void huddled(Modeller m) {
 }
 
 void seated(Modeller m) {
+  // Slumped against the door, her head fallen to one side.
   figure(m, {.hips = {0, 0.08F, 0},
-             .chest = {0, 0.5F, -0.06F},
-             .head = {0.06F, 0.72F, -0.02F},
-             .facing = {0.3F, -0.3F, 1},
-             .shoulder = {{{-0.15F, 0.48F, -0.05F}, {0.15F, 0.48F, -0.05F}}},
+             .chest = {-0.03F, 0.46F, -0.04F},
+             .head = {-0.1F, 0.64F, 0},
+             .facing = {-0.3F, -0.4F, 1},
+             .shoulder = {{{-0.18F, 0.44F, -0.04F}, {0.12F, 0.45F, -0.04F}}},
              .elbow = {{{-0.18F, 0.27F, 0.05F}, {0.18F, 0.27F, 0.05F}}},
              .hand = {{{-0.06F, 0.16F, 0.25F}, {0.06F, 0.16F, 0.27F}}},
              .knee = {{{-0.09F, 0.12F, 0.42F}, {0.09F, 0.12F, 0.43F}}},
              .foot = {{{-0.1F, -0.38F, 0.5F}, {0.1F, -0.38F, 0.52F}}}});
 }
 
-void carried(Modeller m) {
-  // Her hips lie on the right shoulder, her legs hang down in front and her body down the back.
-  figure(m, {.hips = {0.24F, -0.22F, 0.02F},
-             .chest = {0.2F, -0.55F, -0.32F},
-             .head = {0.16F, -0.85F, -0.42F},
-             .facing = {0, -1, 0.2F},
-             .shoulder = {{{0.06F, -0.58F, -0.3F}, {0.32F, -0.56F, -0.3F}}},
-             .elbow = {{{0.04F, -0.82F, -0.25F}, {0.34F, -0.82F, -0.26F}}},
-             .hand = {{{0.05F, -1.02F, -0.2F}, {0.34F, -1.02F, -0.2F}}},
-             .knee = {{{0.16F, -0.36F, 0.38F}, {0.3F, -0.38F, 0.37F}}},
-             .foot = {{{0.12F, -0.78F, 0.42F}, {0.28F, -0.8F, 0.4F}}}});
-  // The carrier's right arm across the backs of her knees.
+void carried(Modeller eye) {
+  // Her hips lie on the right shoulder and her body hangs down the back, out of sight; her legs hang in front.
+  const Modeller m = eye.at({0, 0.1F, 0});
+  figure(m, {.hips = {0.36F, -0.1F, -0.02F},
+             .chest = {0.32F, -0.45F, -0.35F},
+             .head = {0.28F, -0.75F, -0.45F},
+             .facing = {0, -1, -0.2F},
+             .shoulder = {{{0.18F, -0.48F, -0.33F}, {0.44F, -0.46F, -0.33F}}},
+             .elbow = {{{0.16F, -0.74F, -0.3F}, {0.46F, -0.72F, -0.3F}}},
+             .hand = {{{0.17F, -0.95F, -0.26F}, {0.45F, -0.93F, -0.26F}}},
+             .knee = {{{0.2F, -0.2F, 0.5F}, {0.33F, -0.22F, 0.48F}}},
+             .foot = {{{0.14F, -0.6F, 0.56F}, {0.28F, -0.62F, 0.52F}}}});
+  // The carrier's right arm round the backs of her knees.
   const Modeller sleeve = m.with(finish::cloth.tinted(0x3C4048));
-  sleeve.tube({{0.42F, -0.62F, 0.1F}, {0.34F, -0.46F, 0.3F}, {0.1F, -0.4F, 0.42F}}, 0.045F, 6, 0.04F);
-  m.with(finish::flesh.tinted(0xD0A890)).ball({0.06F, -0.39F, 0.43F}, {0.04F, 0.03F, 0.05F}, 5);
+  sleeve.tube({{0.52F, -0.5F, 0.12F}, {0.4F, -0.34F, 0.4F}, {0.16F, -0.31F, 0.52F}}, 0.042F, 6, 0.036F);
+  m.with(finish::porcelain.tinted(0xC89C84)).ball({0.12F, -0.3F, 0.53F}, {0.035F, 0.028F, 0.045F}, 5);
 }
 
 }  // namespace encerrado::art::woman

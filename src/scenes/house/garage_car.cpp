@@ -75,8 +75,8 @@ Object& part(Object& parent, std::string name, Vec3 where, std::string_view mode
 
 /// An animator that rests until it is told to play "Abrir".
 Animator& opens_with(Object& object, AnimationClip opening) {
-  return object.add<Animator>(AnimatorController{}.state("Shut", AnimationClip{"Shut"}).state("Abrir", opening).start_in(
-      "Shut"));
+  return object.add<Animator>(
+      AnimatorController{}.state("Shut", AnimationClip{"Shut"}).state("Abrir", opening).start_in("Shut"));
 }
 
 Object& camera_at(Object& parent, std::string name, Vec3 where, Vec3 looking_at) {
@@ -117,15 +117,15 @@ Car build_car(HouseScene& scene) {
   made.lights = part(root, "Lamps", Vec3{0}, "car lamps alight", car::lights_on).set_active(false);
 
   // The driver's door swings open as the car is opened, and shuts behind the player.
-  Object& driver = part(root, "Driver door", car::door_hinge, "car driver door", [](art::Modeller m) {
-    car::front_door(m, 1);
-  });
+  Object& driver =
+      part(root, "Driver door", car::door_hinge, "car driver door", [](art::Modeller m) { car::front_door(m, 1); });
   part(root, "Passenger door", car::door_hinge * Vec3{-1, 1, 1}, "car passenger door",
        [](art::Modeller m) { car::front_door(m, -1); });
   aimed_at(root, {0.6F, 1.2F, 1.1F}, {car::half_width + 0.25F, 0.85F, car::door_hinge.z - car::door_length / 2});
   Car_Escape& escape = root.add<Car_Escape>();
-  opens_with(root, AnimationClip{"Abrir"}.turn(driver.name(), {{0, {}}, {0.7F, {0, -68, 0}, Ease::out},
-                                                             {1.3F, {0, -68, 0}}, {1.9F, {}, Ease::in}}));
+  opens_with(root,
+             AnimationClip{"Abrir"}.turn(
+                 driver.name(), {{0, {}}, {0.7F, {0, -68, 0}, Ease::out}, {1.3F, {0, -68, 0}}, {1.9F, {}, Ease::in}}));
   scene.hud.name(root, {"Car", "Машина"});
 
   // Chocks before the front wheels, kicked away as it opens.
@@ -162,9 +162,10 @@ Car build_car(HouseScene& scene) {
   const art::PickupDesign& battery_looks = *art::pickup_design("battery");
   const Ref<Object> battery =
       part(root, "Battery", car::battery_tray + Vec3{0, 0.02F, 0}, "battery", battery_looks.design).set_active(false);
-  opens_with(bonnet, AnimationClip{"Abrir"}
-                         .turn("", {{0, {}}, {0.8F, {-52, 0, 0}, Ease::out}})
-                         .event(0.6F, [battery](Object&) { set_active(battery, true); }));
+  opens_with(bonnet,
+             AnimationClip{"Abrir"}.turn("", {{0, {}}, {0.8F, {-52, 0, 0}, Ease::out}}).event(0.6F, [battery](Object&) {
+               set_active(battery, true);
+             }));
   bonnet.add<need_battery>();
   scene.hud.name(bonnet, {"Bonnet", "Капот"});
 
@@ -172,10 +173,13 @@ Car build_car(HouseScene& scene) {
   Object& seat = root.add_child("Passenger seat", {-car::half_width - 0.55F, 0, car::door_hinge.z - 0.5F});
   seat.add<Body>(Motion::kinematic);
   aimed_at(seat.add_child("Door"), {0.5F, 1.2F, 1.1F}, {0.25F, 0.85F, 0});
-  seat.add_child("Beside").set_layer(layer::Zona).add<BoxCollider>(Vec3{1.1F, 2, 1.8F}, Vec3{0, 1, 0}).set_trigger(true);
+  seat.add_child("Beside")
+      .set_layer(layer::Zona)
+      .add<BoxCollider>(Vec3{1.1F, 2, 1.8F}, Vec3{0, 1, 0})
+      .set_trigger(true);
   auto& passenger = seat.add<need_woman>();
   passenger.woman_in_car =
-      part(root, "Woman in the car", car::passenger_seat + Vec3{0, 0.12F, 0}, "woman seated", art::woman::seated)
+      part(root, "Woman in the car", car::passenger_seat + Vec3{0, 0.03F, 0}, "woman seated", art::woman::seated)
           .set_active(false);
   scene.hud.name(seat, {"Passenger seat", "Пассажирское сиденье"});
 
@@ -232,8 +236,8 @@ void add_ending(HouseScene& scene, const Car& car) {
   Object& him = ending.add_child("Psychopath").set_pose({{gate.x + 0.4F, floor, gate.z - 0.6F}, root.rotation()});
   him.add_child("Red of the lamps", {0, 1.6F, 1.2F}).add<Light>(Color::hex(0xC01808), 1.2F, 5.0F);
   art::psychopath::add_figure(him);
-  Animator& stride = him.add<Animator>(AnimatorController{art::psychopath::walk(), art::psychopath::idle()}.start_in(
-      art::psychopath::walk().name()));
+  Animator& stride = him.add<Animator>(
+      AnimatorController{art::psychopath::walk(), art::psychopath::idle()}.start_in(art::psychopath::walk().name()));
   const Vec3 out_of_gate = him.position();
   const Vec3 after_the_car = out_of_gate + ahead * 3.5F;
 
@@ -302,11 +306,12 @@ void add_woman(HouseScene& scene) {
   const art::Model& looks = art::model("woman huddled", art::woman::huddled);
   art::show(figure, looks);
   art::add_colliders(woman, looks);
-  figure.add<ClipPlayer>(std::vector{AnimationClip{"Sob"}
-                                         .turn("", {{0, {}}, {0.45F, {3, 0, 1}}, {0.8F, {0.5F, 0, -0.5F}},
-                                                    {1.3F, {3.5F, 0, 0.6F}}, {2.1F, {}}})
-                                         .scale("", {{0, Vec3{1}}, {0.45F, {1, 1.015F, 1.02F}}, {2.1F, Vec3{1}}})
-                                         .looping()})
+  figure
+      .add<ClipPlayer>(std::vector{
+          AnimationClip{"Sob"}
+              .turn("", {{0, {}}, {0.45F, {3, 0, 1}}, {0.8F, {0.5F, 0, -0.5F}}, {1.3F, {3.5F, 0, 0.6F}}, {2.1F, {}}})
+              .scale("", {{0, Vec3{1}}, {0.45F, {1, 1.015F, 1.02F}}, {2.1F, Vec3{1}}})
+              .looping()})
       .play_on_enable = true;
   AudioSource& sobbing = add_speaker(woman.add_child("Sobbing", {0, 0.6F, 0.2F}), 0.55F, 14);
   sobbing.clip = load_sound("woman_sob");

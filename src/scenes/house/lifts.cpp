@@ -22,11 +22,11 @@ namespace {
 
 constexpr float cage_height = 2.4F;
 /// Slow enough that its doors, which close two seconds after it sets off, shut on the way.
-constexpr float cabin_speed = 1.25F;
+constexpr float cabin_speed = 1;
 
 /// Something on a wall that is pressed: its looks, and a box for the aim.
-Object& pressable(Object& parent, std::string name, const Pose& where, std::string_view model, const art::Design& design,
-                  const Hud& hud, const Words& words) {
+Object& pressable(Object& parent, std::string name, const Pose& where, std::string_view model,
+                  const art::Design& design, const Hud& hud, const Words& words) {
   Object& made = parent.add_child(std::move(name)).set_layer(layer::Elemento);
   made.set_pose(where);
   art::show(made, art::model(model, design));
@@ -48,37 +48,39 @@ Room& shaft(HouseScene& scene, std::string_view name) {
   return room;
 }
 
-/// A cage whose gate slides open in two leaves to the sides; "open" and "close" name its clips.
-Object& cabin(Object& parent, std::string name, Vec3 size, const std::string& open, const std::string& close) {
+/// How narrow a folded leaf of a cage's gate is, against its width when drawn across.
+constexpr float folded = 0.1F;
+
+/// A cage whose lattice gate folds open in two leaves against its sides; "open" and "close" name its clips. It is
+/// built open, or shut.
+Object& cabin(Object& parent, std::string name, Vec3 size, const std::string& open, const std::string& close,
+              bool built_open) {
   Object& made = parent.add_child(std::move(name));
-  const art::Model& looks = art::model(fmt::format("lift cage {}", size.x), [size](art::Modeller m) {
-    art::lift::cage(m, size);
-  });
+  const art::Model& looks =
+      art::model(fmt::format("lift cage {}", size.x), [size](art::Modeller m) { art::lift::cage(m, size); });
   art::show(made, looks);
   art::add_colliders(made, looks);
   made.add<Body>(Motion::kinematic);
 
-  const float leaf = size.x / 2 - 0.05F;
-  const Vec3 shut{0, 0, size.z / 2 + 0.03F};
-  const Vec3 aside{size.x / 2 - 0.12F, 0, 0};
+  const float leaf = size.x / 2 - 0.03F;
   for (const float side : {-1.0F, 1.0F}) {
-    Object& gate = made.add_child(side < 0 ? "Gate left" : "Gate right", shut + aside * side);
+    Object& gate =
+        made.add_child(side < 0 ? "Gate left" : "Gate right", {side * (size.x / 2 - 0.02F), 0, size.z / 2 + 0.03F});
     art::show(gate, art::model(fmt::format("lift gate {}", leaf), [=](art::Modeller m) {
-      art::lift::gate_leaf(side < 0 ? m : m.scaled({-1, 1, 1}), leaf, size.y - 0.05F);
-    }));
+                art::lift::gate_leaf(side < 0 ? m : m.scaled({-1, 1, 1}), leaf, size.y - 0.05F);
+              }));
     gate.add<BoxCollider>(Vec3{leaf, size.y, 0.05F}, Vec3{-side * leaf / 2, size.y / 2, 0});
+    gate.set_local_scale({built_open ? folded : 1, 1, 1});
   }
-  const auto sliding = [&](std::string clip, bool opening) {
-    AnimationClip slide{std::move(clip)};
-    for (const float side : {-1.0F, 1.0F}) {
-      const Vec3 closed = shut + Vec3{side * (size.x / 2 - 0.02F), 0, 0};
-      const Vec3 opened = shut + aside * side;
-      slide.position(side < 0 ? "Gate left" : "Gate right",
-                     {{0, opening ? closed : opened}, {1.1F, opening ? opened : closed, Ease::smooth}});
+  const auto folding = [&](std::string clip, bool opening) {
+    AnimationClip fold{std::move(clip)};
+    for (const std::string_view leaf_name : {"Gate left", "Gate right"}) {
+      fold.drive(std::string{leaf_name}, {{0, opening ? 1 : folded}, {1.1F, opening ? folded : 1, Ease::smooth}},
+                 [](Object& gate, float width) { gate.set_local_scale({width, 1, 1}); });
     }
-    return slide;
+    return fold;
   };
-  made.add<ClipPlayer>(std::vector{sliding(open, true), sliding(close, false)});
+  made.add<ClipPlayer>(std::vector{folding(open, true), folding(close, false)});
   return made;
 }
 
@@ -94,7 +96,7 @@ void add_cabin(HouseScene& scene) {
   // The first stop is the garage, where the cabin waits, and the second is the cell.
   Object& garage_stop = lift.add_child("Garage stop").set_position({middle.x, garage_floor, middle.z});
   Object& cell_stop = lift.add_child("Cell stop").set_position({middle.x, cell_floor, middle.z});
-  Object& car = cabin(lift, "Cabin", size, "doors_elevator", "doors_elevator_close");
+  Object& car = cabin(lift, "Cabin", size, "doors_elevator", "doors_elevator_close", true);
   car.set_position(garage_stop.position());
 
   auto& ride = car.add<CustomMovement>();
@@ -114,7 +116,8 @@ void add_cabin(HouseScene& scene) {
   ride.doorCloseSound = load_sound("lift_doors");
   ride.movementSound = load_sound("lift_motor");
   ride.arrivalSound = load_sound("lift_arrive");
-  Object& entry = car.add_child("Entry", {0, 0.05F, -0.3F});
+  // Where the body of a standing player is, which is a metre over its feet.
+  Object& entry = car.add_child("Entry", {0, 1.005F, -0.3F});
   entry.set_rotation(look_rotation(axis::forward));
 
   const Ref agitacion = find<Agitacion>(Inactive::include);
@@ -192,7 +195,7 @@ void add_service_lift(HouseScene& scene) {
   Object& first = lift.add_child("Ground floor").set_position({middle.x, lower, middle.z});
   Object& second = lift.add_child("Upper floor").set_position({middle.x, upper, middle.z});
   // Its open side faces the corridors, to the south.
-  Object& car = cabin(lift, "Service cabin", size, "DoorOpen", "DoorClose");
+  Object& car = cabin(lift, "Service cabin", size, "DoorOpen", "DoorClose", false);
   car.set_pose({first.position(), look_rotation(-axis::forward)});
   auto& controller = car.add<ElevatorController>();
   controller.firstFloorPosition = first;
@@ -202,13 +205,6 @@ void add_service_lift(HouseScene& scene) {
   controller.doorOpenSound = load_sound("lift_doors");
   controller.doorCloseSound = load_sound("lift_doors");
   controller.elevatorMoveSound = load_sound("lift_motor");
-  // It waits shut, until it is called.
-  for (const std::string_view leaf : {"Gate left", "Gate right"}) {
-    const Ref gate = car.descendant(leaf);
-    gate->set_local_position(gate->local_position() * Vec3{0, 1, 1} +
-                             Vec3{(leaf == "Gate left" ? -1.0F : 1.0F) * (size.x / 2 - 0.02F), 0, 0});
-  }
-
   const float wall_z = inside.min.z - 0.25F;
   const auto button = [&](Object& parent, const Pose& where, bool first_floor) {
     Object& plate = pressable(parent, first_floor ? "Button ground floor" : "Button upper floor", where,

@@ -84,7 +84,7 @@ void CustomMovement::start_ride() {
   if (!powered()) return;
   const Object* stop = targetPosition == target1->position()   ? target1.get()
                        : targetPosition == target2->position() ? target2.get()
-                                                                : nullptr;
+                                                               : nullptr;
   if (!stop) return;
   doorCloseDelayTimer = 0;
   isDoorCloseDelayed = true;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "game/player/player_trigger.h"
 #include "game/player/elemento.h"
+#include "game/player/player_trigger.h"
 
 // What the player presses to ride the cabin, and what rides along with it.
 namespace encerrado {
