@@ -57,7 +57,7 @@ const TourLeg lifts{"lifts", [](Session& session) {
                       session.shot("lift_at_cell");
 
                       const Ref<Object> woman = find_named("Woman");
-                      view_from(session, {10.4F, cell + 1.6F, -7.2F}, woman->position() + Vec3{0, 0.4F, 0});
+                      view_from(session, {12.3F, cell + 1.6F, -8.4F}, woman->position() + Vec3{0, 0.4F, 0});
                       session.shot("woman_in_cell");
                       woman->get<Woman>()->accion_general();
                       view_from(session, {12.4F, cell + 1.6F, -6.5F}, shaft + Vec3{0, cell + 1.2F, 0});

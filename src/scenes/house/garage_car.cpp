@@ -131,12 +131,13 @@ Car build_car(HouseScene& scene) {
   // Chocks before the front wheels, kicked away as it opens.
   Object& chocks = root.add_child("Chocks");
   for (const float side : {1.0F, -1.0F}) {
-    art::show(chocks.add_child("Chock", car::front_wheel * Vec3{side, 0, 1} + Vec3{0, 0, car::wheel_radius + 0.1F}),
+    // Its high face against the tyre.
+    art::show(chocks.add_child("Chock", car::front_wheel * Vec3{side, 0, 1} + Vec3{0, 0, car::wheel_radius + 0.1F},
+                               {0, -90, 0}),
               art::model("wheel chock", [](art::Modeller m) {
                 m.with(art::finish::driftwood).extrude({{-0.1F, 0}, {0.12F, 0}, {-0.1F, 0.14F}}, 0.2F);
               }));
   }
-  chocks.set_local_euler({0, -90, 0});
   escape.static_obj = chocks;
 
   // The ignition: the key goes in at the driver's door.
