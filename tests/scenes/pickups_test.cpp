@@ -23,12 +23,12 @@ protected:
   }
 };
 
-TEST_F(PickupsInTheHouse, EveryHandModelButTheWomansIsDrawn) {
+TEST_F(PickupsInTheHouse, EveryHandModelIsDrawn) {
   for (const std::string_view name : ObjetosEnMano::names()) {
     const Ref<Object> model = find_named(name, Inactive::include);
     ASSERT_TRUE(model) << name;
     const bool drawn = static_cast<bool>(model->get_in_children<MeshRenderer>(Inactive::include));
-    EXPECT_EQ(drawn, name != "mujer" && name != "woman") << name;
+    EXPECT_TRUE(drawn) << name;
   }
 }
 

@@ -10,7 +10,9 @@
 #include "scenes/house/ambience.h"
 #include "scenes/house/bad_ending.h"
 #include "scenes/house/climbing.h"
+#include "scenes/house/garage_car.h"
 #include "scenes/house/hunt.h"
+#include "scenes/house/lifts.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/psychopath.h"
 #include "scenes/house/writing.h"
@@ -67,6 +69,8 @@ void build_house_scene() {
   add_bad_ending(scene);
   add_climbing(scene);
   add_moments(scene);
+  add_car(scene);
+  add_lifts(scene);
 }
 
 }  // namespace encerrado::scenes

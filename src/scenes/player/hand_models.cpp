@@ -5,6 +5,7 @@
 #include "art/pickups/hand.h"
 #include "art/pickups/items.h"
 #include "art/pickups/pickups.h"
+#include "art/woman/woman.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "game/player/objetos_en_mano.h"
@@ -101,6 +102,11 @@ void add_hand_models(Object& hands) {
     if (name == "soplete")
       show_flame(holder, *art::pickup_design(name), art::blowtorch_nozzle, {}, 1).set_active(false);
     if (name == "zippo_light") show_flame(holder, *art::pickup_design(name), art::zippo_wick, {-90, 0, 0}, 0.35F);
+    if (name == "woman" || name == "mujer") {
+      // Over the shoulder, where the eye is.
+      holder.set_local_pose({});
+      art::show(holder, art::model("woman carried", art::woman::carried)).casts_shadow = false;
+    }
     holder.set_layer_with_children(hands.layer());
     add_animator(holder, name);
   }

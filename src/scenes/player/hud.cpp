@@ -173,6 +173,8 @@ void add_titles(Hud& hud) {
   hud.parts->hora->add<UI_Hora>();
   const Layout low = Layout::at(anchor::bottom, {0, 50}, {1100, 110});
   hud.parts->game_over = as_title(add_label(root, {"Game Over", "Конец игры"}, low, 72, palette::blood), 9);
+  hud.parts->cartel_fin =
+      as_title(add_label(root, {"The End", "Конец"}, Layout::at(anchor::centre, {0, 0}, {1100, 130}), 84), 2);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(InTheHouse, AFallOfFiveMetresStunsAndLamesButALittleLessDoesNot) {
   }
 }
 
-TEST_F(InTheHouse, FallingThroughTheCatwalksGapOrDownALiftShaftKills) {
+TEST_F(InTheHouse, FallingThroughTheCatwalksGapKillsButTheLiftsCabinsCatchWhoeverStepsIntoTheirShafts) {
   struct Case {
     std::string_view where;
     Vec3 centre;
@@ -151,8 +151,8 @@ TEST_F(InTheHouse, FallingThroughTheCatwalksGapOrDownALiftShaftKills) {
   };
   const Case cases[] = {
       {"the catwalk's gap", {-3.3F, 8.4F, -13.5F}, true},
-      {"the garage's lift shaft", {12.5F, 1.9F, -11.5F}, true},
-      {"the service shaft, from upstairs", {7, 5.15F, -6}, true},
+      {"the garage's lift shaft, where the cabin waits", {12.5F, 1.9F, -11.5F}, false},
+      {"the service shaft, from upstairs onto its cabin's roof", {7, 5.15F, -6}, false},
       {"the cell, at the foot of the lift shaft", {12.5F, -1.4F, -11.5F}, false},
       {"the corridor, at the foot of the service shaft", {7, 1.87F, -6}, false},
   };

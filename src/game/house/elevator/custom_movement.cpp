@@ -4,14 +4,29 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/platform/preferences.h"
+#include "game/house/electrical_panel.h"
 #include "game/player/fp_controller.h"
 #include "game/psychopath/vista_psicopata.h"
 
 namespace encerrado {
 
+bool lift_powered(const Ref<ElectricalPanel>& panel) {
+  return !panel || panel->AllTubesInstalled();
+}
+
 void CustomMovement::on_start() {
   doorsAnimation = get<ClipPlayer>();
   audioSource = object().add<AudioSource>();
+  const auto source = [this](const Sound& clip) {
+    AudioSource& added = object().add<AudioSource>();
+    added.clip = clip;
+    added.positional = true;
+    return Ref{added};
+  };
+  doorOpenAudioSource = source(doorOpenSound);
+  doorCloseAudioSource = source(doorCloseSound);
+  movementAudioSource = source(movementSound);
+  arrivalAudioSource = source(arrivalSound);
   targetPosition = target1->position();
   object().set_position(targetPosition);
 }
@@ -20,50 +35,81 @@ bool CustomMovement::was_sent_to(const Object& stop) const {
   return distance(targetPosition, stop.position()) <= 0.00001F;
 }
 
-void CustomMovement::request(const Object& stop, const std::string& method) {
-  if (doorsAnimation->playing()) return;
-  if (powered && !powered()) return log::info("Лифт не может двигаться, пока не установлены все колбы.");
-  if (was_sent_to(stop)) return;
+bool CustomMovement::powered() const {
+  if (lift_powered(electricalPanel)) return true;
+  log::info("Лифт не может двигаться, пока не установлены все колбы.");
+  return false;
+}
+
+void CustomMovement::request(const Object& stop, std::string_view method) {
+  if (doorsAnimation && doorsAnimation->playing()) return;
+  if (!powered() || was_sent_to(stop)) return;
+  isAnimationPlaying = true;
   targetPosition = stop.position();
   preferences::set_string("LastMoveMethod", method);
-  ride_.stop();
-  ride_ = start(ride());
 }
 
-Sequence CustomMovement::ride() {
-  closing_.stop();
-  closing_ = start(close_doors());
-  audioSource->play(movementSound);
-  set_enabled(nav_stop, true);
-  take_player();
-  isMoving = true;
-  for (Vec3 next = position(); next != targetPosition;) {
-    co_await next_frame();
-    next = move_towards(next, targetPosition, movementSpeed * clock::delta());
-    object().set_position(next);
+void CustomMovement::on_frame() {
+  if (isAnimationPlaying && !(doorsAnimation && doorsAnimation->playing())) {
+    isAnimationPlaying = false;
+    start_ride();
   }
-  isMoving = false;
-  doorsAnimation->play("doors_elevator");
-  co_await seconds(actionDelay);
-
-  log::info("Выполняется действие для целевой точки {}", was_sent_to(*target1) ? 1 : 2);
-  set_enabled(player, true);
-  release_player();
-  audioSource->play_one_shot(doorOpenSound);
-  audioSource->play_one_shot(arrivalSound);
-  set_enabled(Dorv_Vision, true);
+  if (isMoving) {
+    object().set_position(move_towards(position(), targetPosition, movementSpeed * clock::delta()));
+    if (distance(position(), targetPosition) == 0) {
+      actionDelayTimer = 0;
+      isMoving = false;
+      isActionDelayed = true;
+      if (doorsAnimation) doorsAnimation->play("doors_elevator");
+    }
+  }
+  if (isActionDelayed) {
+    actionDelayTimer += clock::delta();
+    if (actionDelayTimer >= actionDelay) {
+      isActionDelayed = false;
+      arrive();
+    }
+  }
+  if (isDoorCloseDelayed) {
+    doorCloseDelayTimer += clock::delta();
+    if (doorCloseDelayTimer >= doorCloseDelay) {
+      isDoorCloseDelayed = false;
+      if (doorsAnimation) doorsAnimation->play("doors_elevator_close");
+      doorCloseAudioSource->play();
+    }
+  }
 }
 
-Sequence CustomMovement::close_doors() {
-  co_await seconds(doorCloseDelay);
-  doorsAnimation->play("doors_elevator_close");
-  audioSource->play_one_shot(doorCloseSound);
-}
-
-void CustomMovement::take_player() {
+void CustomMovement::start_ride() {
+  if (!powered()) return;
+  const Object* stop = targetPosition == target1->position()   ? target1.get()
+                       : targetPosition == target2->position() ? target2.get()
+                                                               : nullptr;
+  if (!stop) return;
+  doorCloseDelayTimer = 0;
+  isDoorCloseDelayed = true;
+  movementAudioSource->play();
+  set_enabled(nav_stop, true);
+  targetPosition = stop->position();
+  isMoving = true;
   set_enabled(player, false);
   if (!playerObject || !attachmentPoint) return log::warning("Player object or attachment point is not set.");
   playerObject->set_parent(attachmentPoint);
+}
+
+void CustomMovement::arrive() {
+  if (distance(position(), target1->position()) < 0.01F) {
+    log::info("Выполняется действие для целевой точки 1");
+  } else if (distance(position(), target2->position()) < 0.01F) {
+    log::info("Выполняется действие для целевой точки 2");
+  } else {
+    return;
+  }
+  set_enabled(player, true);
+  release_player();
+  doorOpenAudioSource->play();
+  arrivalAudioSource->play();
+  set_enabled(Dorv_Vision, true);
 }
 
 void CustomMovement::release_player() {

@@ -7,11 +7,16 @@ namespace encerrado {
 
 class AudioSource;
 class ClipPlayer;
+class ElectricalPanel;
 class FP_Controller;
 class NavObstacle;
 class VistaPsicopata;
 
-/// The lift's cabin, which carries the player between two stops.
+/// Whether a lift has power: none is needed without a panel, or once the panel has all its tubes.
+bool lift_powered(const Ref<ElectricalPanel>& panel);
+
+/// The lift's cabin, which carries the player between two stops. A ride waits for the doors' clip to end, closes the
+/// doors on the way and opens them on arrival, and lets the player go `actionDelay` seconds later.
 class CustomMovement : public Component {
 public:
   /// It starts at the first.
@@ -21,12 +26,13 @@ public:
   /// Seconds from the arrival to the player's release, and from the departure to the closing of the doors.
   float actionDelay = 1;
   float doorCloseDelay = 2;
-  /// Left empty, it always has power.
-  std::function<bool()> powered;
+  Ref<ElectricalPanel> electricalPanel;
 
   Ref<FP_Controller> player;
   Ref<Object> playerObject;
+  /// The player rides as its child.
   Ref<Object> attachmentPoint;
+  /// On while it rides, so that nobody walks into the shaft's way.
   Ref<NavObstacle> nav_stop;
   Ref<VistaPsicopata> Dorv_Vision;
   Sound doorOpenSound, doorCloseSound, movementSound, arrivalSound;
@@ -38,24 +44,33 @@ public:
   void TeleportToTarget2() { teleport(*target2); }
   bool IsAtTarget(const Object& stop) const { return distance(position(), stop.position()) < 0.1F; }
   bool IsMoving() const { return isMoving; }
+  /// A ride has been asked for and waits for the doors.
+  bool IsRequested() const { return isAnimationPlaying; }
+
+  Ref<ClipPlayer> doors() const { return doorsAnimation; }
+  Ref<AudioSource> door_open_source() const { return doorOpenAudioSource; }
 
   void on_start() override;
+  void on_frame() override;
 
 private:
   bool was_sent_to(const Object& stop) const;
-  void request(const Object& stop, const std::string& method);
+  bool powered() const;
+  void request(const Object& stop, std::string_view method);
   void teleport(const Object& stop);
-  Sequence ride();
-  Sequence close_doors();
-  void take_player();
+  void start_ride();
+  void arrive();
   void release_player();
 
   Ref<ClipPlayer> doorsAnimation;
-  Ref<AudioSource> audioSource;
-  Task ride_;
-  Task closing_;
+  Ref<AudioSource> audioSource, doorOpenAudioSource, doorCloseAudioSource, movementAudioSource, arrivalAudioSource;
   Vec3 targetPosition{0};
   bool isMoving = false;
+  bool isAnimationPlaying = false;
+  bool isActionDelayed = false;
+  float actionDelayTimer = 0;
+  bool isDoorCloseDelayed = false;
+  float doorCloseDelayTimer = 0;
 };
 
 }  // namespace encerrado
