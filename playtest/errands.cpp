@@ -5,6 +5,8 @@
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
 #include "game/house/consumers.h"
+#include "game/house/elevator/custom_movement.h"
+#include "game/house/elevator/lift_controls.h"
 #include "game/house/need_woman.h"
 #include "game/house/padlocks.h"
 #include "game/house/pickups.h"
@@ -176,6 +178,44 @@ Errand crush_the_box() {
           }};
 }
 
+bool in_room(std::string_view name, Vec3 point) {
+  const auto plan = std::ranges::find(scenes::room_plans(), name, &scenes::RoomPlan::name);
+  return plan != scenes::room_plans().end() && scenes::Room{&*plan}.bounds().contains(point);
+}
+
+/// From a press of a call button until the cabin has let its rider go.
+void ride(Bot& bot, const CustomMovement& cabin) {
+  bot.session.expect("the lift to move", [&] { return cabin.IsMoving(); }, 6);
+  bot.session.expect("the lift to let go", [&] { return !cabin.IsMoving() && Bot::has_control(); }, 40);
+}
+
+/// Down in the lift to her cell, her onto the shoulder, into the cabin, which takes her up, and to the car's seat.
+Errand bring_the_woman() {
+  return {"bring the woman to the car", [](Bot& bot) {
+            const Ref<need_woman> seat = need_woman::Need_woman;
+            const Ref<Woman> woman = find<Woman>();
+            const Ref<CustomMovement> cabin = find<CustomMovement>();
+            if (!seat || !seat->object().active() || need_woman::abierto || !woman || !cabin) return false;
+            if (!holding<Woman>()) {
+              if (!in_room("Cell", Bot::feet())) {
+                const Ref<button_elevator2> call = find<button_elevator2>();
+                if (!call || !within_reach(bot, call->object())) return false;
+                if (Cartera::cartera->contiene_algo()) bot.drop();
+                use(bot, call->object());
+                ride(bot, *cabin);
+              }
+              bot.take(*woman);
+            }
+            bot.step_to(cabin->position(), 6);
+            ride(bot, *cabin);
+            // Out of the cabin, which is no part of the way-finding's floors, into the garage to its north.
+            bot.step_to(cabin->position() + Vec3{0, 0, 2.4F}, 4);
+            bot.walk_to(seat->position(), [] { return static_cast<bool>(need_woman::abierto); });
+            bot.session.expect("her to be seated", [] { return static_cast<bool>(need_woman::abierto); }, 3);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<Errand> door_errands() {
@@ -199,6 +239,7 @@ std::vector<Errand> car_errands() {
       give<need_car_key, car_key>("put the key in the car"),
       give<need_gasoline, Gasoline>("fill the car's tank"),
       give<need_battery, Battery>("put the battery in the car"),
+      bring_the_woman(),
       use_on<Car_Escape>(
           "drive away",
           [](const Car_Escape& car) { return !car.abierta && car.car_locks == Car_Escape::lock_for_car(); }),
