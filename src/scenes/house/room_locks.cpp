@@ -164,7 +164,7 @@ void add_safe(HouseScene& scene) {
   door.open_when_played();
   door.leaf->set_layer(layer::Elemento).add<_safe>();
   LlaveRoja& red = keep_at<LlaveRoja>(scene, {"llaveRoja", {"Red key", "Красный ключ"}, "drop_key_2"},
-                                     offset(place, {0, 0.065F, 0.3F}, 80));
+                                      offset(place, {0, 0.065F, 0.3F}, 80));
   scene.setup->llaveRoja = red.object();
 }
 
