@@ -9,9 +9,9 @@
 namespace encerrado::playtest {
 namespace {
 
-/// From in front of it, `from.x` away and `from.y` above.
-void face(Session& session, const Object& thing, Vec2 from, const std::string& name) {
-  const Vec3 at = thing.position();
+/// From in front of it, `from.x` away and `from.y` above, looking at it or `lift` above it.
+void face(Session& session, const Object& thing, Vec2 from, const std::string& name, float lift = 0) {
+  const Vec3 at = thing.position() + axis::up * lift;
   view_from(session, at + thing.forward() * from.x + axis::up * from.y, at);
   session.wait(0.3F);
   session.shot(name);
@@ -19,11 +19,11 @@ void face(Session& session, const Object& thing, Vec2 from, const std::string& n
 
 /// Shut, and then after `act` and `wait` seconds.
 void before_and_after(Session& session, const Object& thing, Vec2 from, const std::string& name,
-                      const std::function<void()>& act, float wait = 1.2F) {
-  face(session, thing, from, name + "_before");
+                      const std::function<void()>& act, float wait = 1.2F, float lift = 0) {
+  face(session, thing, from, name + "_before", lift);
   act();
   session.wait(wait);
-  face(session, thing, from, name + "_after");
+  face(session, thing, from, name + "_after", lift);
 }
 
 /// What a hung leaf swings on.
@@ -66,11 +66,13 @@ const TourLeg room_locks{
       const Ref<Cuadro> picture = find<Cuadro>();
       before_and_after(session, picture->object(), {1.1F, 0}, "picture", [&] { picture->accion_general(); });
       const Ref<PuertaControl> cabinet = find<PuertaControl>();
-      before_and_after(session, hinge_of(cabinet->object()), {1.8F, 0.9F}, "gun_cabinet",
-                       [&] { cabinet->cambiar_estado(PuertaControl::Estado::Abierta); });
+      before_and_after(
+          session, hinge_of(cabinet->object()), {2.2F, 1.2F}, "gun_cabinet",
+          [&] { cabinet->cambiar_estado(PuertaControl::Estado::Abierta); }, 1.2F, 0.9F);
       const Ref<LockerB> locker = find<LockerB>();
-      before_and_after(session, hinge_of(locker->object()), {1.6F, 0.7F}, "locker",
-                       [&] { play(locker->object(), "Abrir"); });
+      before_and_after(
+          session, hinge_of(locker->object()), {2, 1.1F}, "locker", [&] { play(locker->object(), "Abrir"); }, 1.2F,
+          0.8F);
     }};
 
 }  // namespace

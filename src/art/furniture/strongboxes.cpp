@@ -146,7 +146,7 @@ void vice_jaw(Modeller m) {
 }
 
 void gun_cabinet_case(Modeller m) {
-  const Modeller oak = m.with(finish::walnut.shaded(0.85F));
+  const Modeller oak = m.with(finish::mahogany.shaded(0.9F));
   carcass(oak, {0.8F, 1.95F, 0.42F});
   oak.block({-0.44F, 1.95F, -0.02F}, {0.44F, 2.03F, 0.45F}, 0.02F);
   m.with(finish::green_damask.shaded(0.5F)).at({0, 1, 0.035F}).panel({0.72F, 1.8F});
@@ -156,7 +156,7 @@ void gun_cabinet_case(Modeller m) {
 }
 
 void glazed_door(Modeller m, Vec2 size) {
-  const Modeller oak = m.with(finish::walnut.shaded(0.85F));
+  const Modeller oak = m.with(finish::mahogany.shaded(0.9F));
   frame(oak.at({size.x / 2, size.y / 2, 0}), size, 0.07F, 0.035F);
   m.with(finish::glass).at({size.x / 2, size.y / 2, 0}).panel(size - Vec2{0.1F});
   m.with(finish::brass).block({size.x - 0.07F, size.y * 0.5F, 0.02F}, {size.x - 0.05F, size.y * 0.55F, 0.045F});
