@@ -59,7 +59,7 @@ const TourLeg room_locks{
       const Ref<Object> safe = find<_safe>()->object();
       before_and_after(session, hinge_of(*safe), {1.3F, 0.5F}, "safe", [&] { play(*safe, "Abrir"); });
       const Ref<Object> chest = find_named("Attic chest");
-      before_and_after(session, *chest, {1.2F, 1.1F}, "chest", [&] { play(*chest, "Abrir"); });
+      before_and_after(session, *chest, {0.9F, 1.3F}, "chest", [&] { play(*chest, "Abrir"); }, 1.2F, 0.3F);
       face(session, *find_named("Vice"), {0.7F, 0.45F}, "vice");
       const Ref<Object> shelf = find_named("Sliding bookcase");
       before_and_after(session, *shelf, {3.2F, 1.2F}, "bookcase", [&] { play(*shelf, "Abrir"); }, 3);
