@@ -4,6 +4,7 @@
 #include "game/house/consumers.h"
 #include "game/house/doors.h"
 #include "game/house/padlocks.h"
+#include "game/player/weapons/bambu.h"
 #include "tour/staging.h"
 
 namespace encerrado::playtest {
@@ -69,6 +70,16 @@ const TourLeg room_locks{
       before_and_after(
           session, hinge_of(cabinet->object()), {2.2F, 1.2F}, "gun_cabinet",
           [&] { cabinet->cambiar_estado(PuertaControl::Estado::Abierta); }, 1.2F, 0.9F);
+      const Ref<Calefon> heater = find<Calefon>();
+      before_and_after(
+          session, heater->object(), {1.6F, 0.4F}, "water_heater", [&] { heater->accion_general(); }, 1.2F, 0.9F);
+      const Ref<Espejo> mirror = find<Espejo>();
+      // The bathroom's own fright comes and goes first.
+      face(session, mirror->object(), {1.2F, 0}, "mirror_arriving", -0.4F);
+      session.wait(4);
+      before_and_after(session, mirror->object(), {1.2F, 0}, "mirror", [&] { mirror->accion_general(); }, 1.5F, -0.4F);
+      face(session, find<Bambu>()->object(), {1, 0}, "blowpipe", 0.2F);
+      face(session, find<CajaFuerte>()->object(), {1.3F, 0.6F}, "strongbox", 0.3F);
       const Ref<LockerB> locker = find<LockerB>();
       before_and_after(
           session, hinge_of(locker->object()), {2, 1.1F}, "locker", [&] { play(locker->object(), "Abrir"); }, 1.2F,

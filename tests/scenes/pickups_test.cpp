@@ -7,6 +7,7 @@
 #include "game/player/cartera.h"
 #include "game/player/objeto.h"
 #include "game/player/objetos_en_mano.h"
+#include "game/player/weapons/bambu.h"
 #include "game/player/weapons/escopeta.h"
 #include "scenes/scenes.h"
 #include "support/world_test.h"
@@ -35,8 +36,8 @@ TEST_F(PickupsInTheHouse, EveryHandModelIsDrawn) {
 TEST_F(PickupsInTheHouse, TakingEachShowsItsHandModelRaisedInItsStartingState) {
   std::set<std::string> kinds;
   for (const Ref<Objeto>& thing : find_all<Objeto>()) {
-    // The knife warns before it lets itself be taken, and a cartridge goes straight into the shotgun.
-    if (thing.as<Knife>() || thing.as<Cartucho>()) continue;
+    // The knife warns before it lets itself be taken, and cartridges and darts go straight into their weapon.
+    if (thing.as<Knife>() || thing.as<Cartucho>() || thing.as<Dardo>()) continue;
     const Objeto::HandModel hand = thing->hand_model();
     ASSERT_TRUE(hand.model) << thing->object().name();
     // The wooden box is taken from the open chest only.

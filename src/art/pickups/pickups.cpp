@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "art/furniture/breakables.h"
 #include "art/pickups/bottles.h"
 #include "art/pickups/items.h"
 
@@ -128,7 +129,8 @@ const std::map<std::string_view, PickupDesign>& designs() {
       {"real_tube_1", fuse_of(0)},
       {"real_tube_2", fuse_of(1)},
       {"real_tube_3", fuse_of(2)},
-      // Not carried: it goes straight into the shotgun.
+      // Not carried: they go straight into the weapon.
+      {"dardo", tool(dart, 0.07F, 0.004F, {0, 0, 90}, close_up)},
       {"cartucho", tool(cartridge, 0.03F, 0.011F, {0, 0, 90}, close_up)},
       {"rock", tool(rock, 0.045F, 0.045F, {0, 0, 0}, {0, 0.03F, -0.1F})},
   };

@@ -20,11 +20,8 @@ constexpr float ladder_behind_line = 0.59F;
 /// Around the line, from the box room's floor to a head's height over the loft's.
 constexpr Vec2 ladder_reach{0.8F, 0.8F};
 
-/// A volume on its own object, which nothing but the player's triggers meet.
 Object& volume(Object& parent, std::string name, const Bounds& box) {
-  Object& zone = parent.add_child(std::move(name)).set_layer(layer::Zona).set_position(box.centre());
-  zone.add<BoxCollider>(box.size()).set_trigger(true);
-  return zone;
+  return add_zone(parent, std::move(name), {box.centre()}, box.size());
 }
 
 void add_ladder(HouseScene& scene) {

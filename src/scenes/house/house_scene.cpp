@@ -1,11 +1,13 @@
 #include "scenes/house/house_scene.h"
 
 #include "engine/animation/timeline.h"
+#include "engine/physics/collider.h"
 #include "game/collision_rules.h"
 #include "game/flow/days.h"
 #include "game/flow/jugador.h"
 #include "game/flow/knife_manager.h"
 #include "game/house/doors.h"
+#include "game/layers.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/ambience.h"
 #include "scenes/house/bad_ending.h"
@@ -47,6 +49,12 @@ void add_days(HouseScene& scene) {
 
 }  // namespace
 
+Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre) {
+  Object& zone = parent.add_child(std::move(name)).set_pose(pose).set_layer(layer::Zona);
+  zone.add<BoxCollider>(size, centre).set_trigger(true);
+  return zone;
+}
+
 void build_house_scene() {
   add_managers();
   set_collision_rules();
@@ -65,6 +73,7 @@ void build_house_scene() {
   lay_loose_things(scene);
   lay_pickups(scene);
   add_room_locks(scene);
+  add_breakables(scene);
   add_hunt(scene);
   add_bad_ending(scene);
   add_climbing(scene);

@@ -37,6 +37,12 @@ void add_escape(HouseScene& scene);
 /// What bars the final door and the backyard door, as many as the run asks for, and the fuse box in the cellar.
 void add_exit_locks(HouseScene& scene);
 
+/// What the hammer breaks, and what can be aimed at and never used.
+void add_breakables(HouseScene& scene);
+/// A trigger volume on an object of its own, at that pose in the world,, on the layer that only the player's triggers
+/// and his meet.
+Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre = Vec3{0});
+
 void build_house_scene();
 
 }  // namespace encerrado::scenes

@@ -59,12 +59,6 @@ Pose yawed(Vec3 position, float yaw) {
 }
 
 /// A trigger volume on the layer that only the player and the psychopath meet, standing on `pose`.
-Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre = {0, 0, 0}) {
-  Object& zone = parent.add_child(std::move(name)).set_pose(pose).set_layer(layer::Zona);
-  zone.add<BoxCollider>(size, centre).set_trigger(true);
-  return zone;
-}
-
 Ref<EstadoPatrulla> his_patrol(const HouseScene& scene) {
   return scene.psicopata ? scene.psicopata->object().get<EstadoPatrulla>() : Ref<EstadoPatrulla>{};
 }

@@ -27,9 +27,7 @@ Pose yawed(Vec3 position, float yaw) {
 
 /// A volume that the player's body sets off, its base on `at`.
 Object& add_step(Object& parent, std::string name, Vec3 at, Vec3 size) {
-  Object& zone = parent.add_child(std::move(name)).set_position(at).set_layer(layer::Zona);
-  zone.add<BoxCollider>(size, Vec3{0, size.y / 2, 0}).set_trigger(true);
-  return zone;
+  return add_zone(parent, std::move(name), {at}, size, {0, size.y / 2, 0});
 }
 
 /// A figure of him for a moment of its own, which the hunting one knows nothing of.

@@ -1,0 +1,116 @@
+#include "art/furniture/breakables.h"
+
+#include "art/furniture/strongboxes.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "game/flow/jugador.h"
+#include "game/house/consumers.h"
+#include "game/house/doors.h"
+#include "game/layers.h"
+#include "game/player/weapons/bambu.h"
+#include "scenes/audio/sound_kit.h"
+#include "scenes/house/house_scene.h"
+#include "scenes/house/pickups.h"
+
+// What the hammer breaks, and what the player can aim at and never use.
+namespace encerrado::scenes {
+namespace {
+
+Pose offset(const Pose& pose, Vec3 local) {
+  return {pose.position + pose.rotation * local, pose.rotation};
+}
+
+/// The boiler room's water heater: steam scalds from its valve, and the hammer knocks the valve shut.
+void add_water_heater(HouseScene& scene) {
+  const Pose place = scene.house.place("water_heater");
+  Object& heater = Object::create("Water heater").set_pose(place).set_layer(layer::Elemento);
+  art::show(heater, art::model("water heater", art::water_heater));
+  art::add_colliders(heater, art::model("water heater", art::water_heater));
+
+  // Its first child is the steam, its second the zone that the steam makes deadly.
+  Object& steam = heater.add_child("Steam", art::heater_valve);
+  auto& jet = steam.add<ParticleSystem>();
+  jet.emission_rate = 40;
+  jet.lifetime = {0.6F, 1.1F};
+  jet.speed = {1.2F, 2};
+  jet.size = {0.05F, 0.09F};
+  jet.growth = 4;
+  jet.spread = 14;
+  jet.drag = 1.5F;
+  jet.acceleration = {0, 0.8F, 0};
+  jet.start_color = Color::hex(0xE8ECF0, 0.5F);
+  jet.end_color = Color::hex(0xE8ECF0, 0);
+  AudioSource& hiss = add_speaker(steam, 0.35F, 8);
+  hiss.clip = load_sound("steam");
+  hiss.loop = true;
+  hiss.play_on_enable = true;
+  add_zone(heater, "Scalding steam", offset(place, art::heater_valve + Vec3{0, 0, 0.4F}), {0.6F, 0.8F, 0.7F})
+      .add<ZonaMortal>();
+  heater.add<Calefon>();
+  scene.hud.name(heater, {"Water heater", "Бойлер"});
+}
+
+/// The bathroom's mirror, whose glass the hammer brings down.
+void add_mirror(HouseScene& scene) {
+  const Pose place = scene.house.place("mirror");
+  Object& mirror = Object::create("Mirror").set_pose(offset(place, {0, 0, 0.03F})).set_layer(layer::Elemento);
+  art::show(mirror, art::model("mirror frame", art::mirror_frame));
+  mirror.add<BoxCollider>(Vec3{0.66F, 0.82F, 0.05F});
+  Espejo& espejo = mirror.add<Espejo>();
+  for (int piece = 0; piece < art::mirror_shards; ++piece) {
+    const auto design = [piece](art::Modeller m) { art::mirror_shard(m, piece); };
+    Object& shard = mirror.add_child(fmt::format("Glass {}", piece), art::mirror_shard_at(piece));
+    shard.set_layer(layer::Fantasma);
+    art::show(shard, art::model(fmt::format("mirror shard {}", piece), design));
+    art::add_colliders(shard, art::model(fmt::format("mirror shard {}", piece), design));
+    Body& glass = shard.add<Body>(Motion::dynamic, 0.2F);
+    glass.hold_still();
+    espejo.vidrios.push_back(glass);
+  }
+  espejo.fuente_de_sonido = add_speaker(mirror, 0.6F, 10);
+  espejo.fuente_de_sonido->clip = load_sound("glass_break");
+  scene.hud.name(mirror, {"Mirror", "Зеркало"});
+}
+
+/// The blowpipe on the gun room's wall and its darts: the player can look at them, and never take them.
+void add_blowpipe(HouseScene& scene) {
+  const Pose wall = scene.house.room("GunRoom").on_wall(Side::north, 2.6F, 1.2F);
+  Object& pipe =
+      lay<Bambu>(scene.hud, {"bambu", {"Blowpipe", "Духовая трубка"}, "drop_wood_1"}, offset(wall, {0, 0, 0.05F}))
+          .object();
+  pipe.get<Body>()->hold_still();
+  for (const float x : {0.12F, 0.18F}) {
+    Object& dart =
+        lay<Dardo>(scene.hud, {"dardo", {"Dart", "Дротик"}, "drop_metal_2"}, offset(wall, {x, 0.3F, 0.04F})).object();
+    dart.get<Body>()->hold_still();
+  }
+}
+
+/// The second leaf of the final door, which only ever goes with the first, and a strongbox in the secret room that
+/// is for looking at.
+void add_dead_ends(HouseScene& scene) {
+  scene.house.door("Final 2").leaf->add<LockedDoor>();
+  const Room& secret = scene.house.room("SecretRoom");
+  const Pose corner = secret.on_wall(Side::north, 6.1F);
+  Object& box = Object::create("Strongbox").set_pose(corner).set_layer(layer::Elemento);
+  const auto design = [](art::Modeller m) {
+    art::safe_body(m.scaled(0.7F));
+    art::safe_door(m.scaled(0.7F).at({-0.25F, 0.06F, 0.58F}), {0.5F, 0.64F});
+  };
+  art::show(box, art::model("strongbox", design));
+  art::add_colliders(box, art::model("strongbox", design));
+  box.add<CajaFuerte>();
+}
+
+}  // namespace
+
+void add_breakables(HouseScene& scene) {
+  add_water_heater(scene);
+  add_mirror(scene);
+  add_blowpipe(scene);
+  add_dead_ends(scene);
+}
+
+}  // namespace encerrado::scenes
