@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "game/house/need_woman.h"
 #include "game/player/cartera.h"
 #include "game/player/objeto.h"
 #include "game/player/objetos_en_mano.h"
@@ -17,11 +18,6 @@
 namespace encerrado::playtest {
 namespace {
 
-/// Not things to be carried, and not modelled here.
-bool skipped(std::string_view hand_model) {
-  return hand_model == "mujer" || hand_model == "woman";
-}
-
 /// The pick-up that shows that hand model, if one lies in the house.
 Ref<Objeto> taker_of(const Ref<Object>& hand_model) {
   for (const Ref<Objeto>& thing : find_all<Objeto>()) {
@@ -31,7 +27,9 @@ Ref<Objeto> taker_of(const Ref<Object>& hand_model) {
 }
 
 void empty_hands() {
-  if (Cartera::cartera && Cartera::cartera->contiene_algo()) {
+  if (const Ref<Woman> her = Cartera::cartera ? Cartera::cartera->objeto_en_mano.as<Woman>() : Ref<Woman>{}) {
+    her->put_back();
+  } else if (Cartera::cartera && Cartera::cartera->contiene_algo()) {
     Cartera::cartera->obtener_contenido()->accion_secundaria(false);
   }
   ObjetosEnMano::vaciar_manos();
@@ -42,7 +40,6 @@ const TourLeg held{"held", [](Session& session) {
                      enter_house(session);
                      const Pose view = scenes::Room{&scenes::room_plans().front()}.viewpoint();
                      for (const std::string_view name : ObjetosEnMano::names()) {
-                       if (skipped(name)) continue;
                        hold_view(view.position, view.position + view.rotation * axis::forward);
                        empty_hands();
                        const Ref<Object> model = find_named(name, Inactive::include);
@@ -90,7 +87,7 @@ const TourLeg lying{"pickups", [](Session& session) {
                       stand_in->set_active(false);
                       for (const std::string_view name : ObjetosEnMano::names()) {
                         const art::PickupDesign* design = art::pickup_design(name);
-                        if (skipped(name) || !design) continue;
+                        if (!design) continue;
                         const art::Model& looks = art::model(name, design->design);
                         const Vec3 extent = looks.bounds().size();
                         const float size = std::max({extent.x, extent.y, extent.z});
