@@ -67,6 +67,7 @@ void build_house_scene() {
   add_bad_ending(scene);
   add_climbing(scene);
   add_moments(scene);
+  add_passages(scene);
 }
 
 }  // namespace encerrado::scenes

@@ -109,6 +109,9 @@ struct Flight {
   art::Finish finish;
 };
 
+/// The nursery's rotten boards, over the back passage, which give way under the player.
+inline constexpr Area rotten_floor_well{-3.5F, -2.1F, -16.2F, -15};
+
 inline constexpr Vec3 flight_size{1.76F, storey, 5};
 
 std::span<const RoomPlan> room_plans();
