@@ -68,6 +68,7 @@ void build_house_scene() {
   add_climbing(scene);
   add_moments(scene);
   add_passages(scene);
+  add_inspections(scene);
 }
 
 }  // namespace encerrado::scenes
