@@ -1,5 +1,5 @@
 #include "commands.h"
-#include "game/flow/jugador.h"
+#include "engine/animation/animator.h"
 #include "game/house/barricades.h"
 #include "game/house/gancho.h"
 #include "game/house/padlocks.h"
@@ -28,7 +28,6 @@ const TourLeg traps{"traps", [](Session& session) {
                       enter_house(session);
                       const float cellar = scenes::level::cellar;
                       const float upper = scenes::level::upper;
-                      const float ground = scenes::level::ground;
 
                       // The fissure into the ossuary, live, and the switchboard that cuts it.
                       view_from(session, {8.4F, cellar + 1.6F, -16.6F}, {6.1F, cellar + 1.1F, -17.8F});
@@ -97,12 +96,11 @@ const TourLeg traps{"traps", [](Session& session) {
                       // The nursery's rotten boards, before and after they give way, and from under them.
                       view_from(session, {-4.4F, upper + 1.7F, -13.4F}, {-2.8F, upper, -15.6F});
                       session.shot("trap_rotten_floor");
-                      Jugador& player = *find<Jugador>();
-                      player.movimiento_estado(true);
-                      player.object().set_position({-2.8F, upper + 1.05F, -15.6F});
-                      session.wait(2.5F);
-                      view_from(session, {-2.4F, ground + 1.5F, -12.6F}, {-2.8F, ground + 3, -15.6F});
-                      session.shot("trap_rotten_floor_below");
+                      // The boards give way as they do under him, seen from the doorway.
+                      Caida& floor = *find<Caida>();
+                      floor.trozos_suelo->play("Caer");
+                      set_active(floor.trozo_techo, false);
+                      session.wait(1.2F);
                       view_from(session, {-4.4F, upper + 1.7F, -13.4F}, {-2.8F, upper, -15.6F});
                       session.shot("trap_rotten_floor_broken");
                     }};

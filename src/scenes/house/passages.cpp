@@ -202,10 +202,16 @@ void add_rotten_floor(HouseScene& scene) {
   for (int i = 0; i < 5; ++i) {
     const float x = -half.x + (2 * half.x) * (static_cast<float>(i) + 0.5F) / 5;
     Object& board = boards.add_child(fmt::format("Board {}", i), {x, 0, 0});
-    art::show(board, art::model(fmt::format("rotten board {}", i), [half, i](art::Modeller m) {
-                m.with(finish::planks.shaded(0.55F + 0.06F * static_cast<float>(i % 3)))
-                    .block({-half.x / 5 + 0.005F, -0.04F, -half.y}, {half.x / 5 - 0.005F, -0.005F, half.y}, 0.004F);
-              }));
+    // Sagging, split and black with damp.
+    art::show(
+        board, art::model(fmt::format("rotten board {}", i), [half, i](art::Modeller m) {
+          const float sag = 0.012F * static_cast<float>(1 + i % 3);
+          const art::Modeller wood = m.with(finish::planks.shaded(0.32F + 0.05F * static_cast<float>(i % 3)));
+          const float w = half.x / 5 - 0.012F;
+          wood.at({0, -sag, -half.y / 2}, {-2.5F, 0, 0}).block({-w, -0.035F, -half.y / 2}, {w, 0, half.y / 2}, 0.004F);
+          wood.at({0, -sag, half.y / 2}, {2.5F, 0, 0}).block({-w, -0.035F, -half.y / 2}, {w, 0, half.y / 2}, 0.004F);
+          m.with(finish::rubber.shaded(0.3F)).at({0, -0.03F, 0}).block({-w, -0.01F, -0.02F}, {w, 0.002F, 0.02F});
+        }));
   }
   AnimationClip falling{"Caer"};
   for (int i = 0; i < 5; ++i) {
