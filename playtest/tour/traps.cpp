@@ -94,14 +94,14 @@ const TourLeg traps{"traps", [](Session& session) {
                       session.shot("trap_ring_taken");
 
                       // The nursery's rotten boards, before and after they give way, and from under them.
-                      view_from(session, {-4.4F, upper + 1.7F, -13.4F}, {-2.8F, upper, -15.6F});
+                      view_from(session, {-3.9F, upper + 1.7F, -12.9F}, {-5.63F, upper, -14.75F});
                       session.shot("trap_rotten_floor");
                       // The boards give way as they do under him, seen from the doorway.
                       Caida& floor = *find<Caida>();
                       floor.trozos_suelo->play("Caer");
                       set_active(floor.trozo_techo, false);
                       session.wait(1.2F);
-                      view_from(session, {-4.4F, upper + 1.7F, -13.4F}, {-2.8F, upper, -15.6F});
+                      view_from(session, {-3.9F, upper + 1.7F, -12.9F}, {-5.63F, upper, -14.75F});
                       session.shot("trap_rotten_floor_broken");
                     }};
 

@@ -104,7 +104,7 @@ TEST_F(HousePassages, TheCoalHoleLeadsIntoTheColdRoomAndBackAndTellsAChaserWhere
   EXPECT_EQ(him().modo, Psicopata::Modo::Patrulla) << "no chase, no noise";
 }
 
-TEST_F(HousePassages, TheRottenBoardsDropThePlayerIntoTheBackPassageWhereHeHearsIt) {
+TEST_F(HousePassages, TheRottenBoardsDropThePlayerIntoTheStudyWhereHeHearsIt) {
   const Area hole = rotten_floor_well;
   const Vec3 over{(hole.west + hole.east) / 2, level::upper + 1.05F, (hole.south + hole.north) / 2};
   Caida& floor = *find<Caida>();
@@ -117,7 +117,7 @@ TEST_F(HousePassages, TheRottenBoardsDropThePlayerIntoTheBackPassageWhereHeHears
   EXPECT_TRUE(run_until([] { return player().position().y < level::ground + 1.3F; }, 3)) << "he did not fall";
   run_for(Caida::solid_again_after);
   EXPECT_FALSE(player().muerto);
-  EXPECT_LT(std::abs(player().position().y - (level::ground + 1)), 0.2F) << "not on the back passage's floor";
+  EXPECT_LT(std::abs(player().position().y - (level::ground + 1)), 0.2F) << "not on the study's floor";
   EXPECT_TRUE(floor.suelo->enabled());
 }
 
@@ -179,12 +179,16 @@ TEST_F(HousePassages, TheBellsAndTheRadioCallHimAndHeSwitchesTheRadioOff) {
 
   calm_him();
   radio& wireless = *find<radio>();
+  him().nav_mesh_agent->warp(wireless.position() + wireless.object().forward() * 0.7F);
+  run_frames(3);
+  EXPECT_EQ(him().modo, Psicopata::Modo::Patrulla) << "the silent radio called him as he passed";
+  him().nav_mesh_agent->warp(wireless.position() + wireless.object().forward() * 3.0F);
+  run_frames(3);
+  calm_him();
   wireless.accion_general();
   EXPECT_TRUE(wireless.esta_abierta);
   EXPECT_TRUE(wireless.get<AudioSource>()->playing());
   EXPECT_EQ(him().modo, Psicopata::Modo::Alerta);
-  him().nav_mesh_agent->warp(wireless.position() + wireless.object().forward() * 3.0F);
-  run_frames(3);
   EXPECT_TRUE(wireless.esta_abierta) << "switched off from afar";
   him().nav_mesh_agent->warp(wireless.position() + wireless.object().forward() * 0.7F);
   run_frames(3);

@@ -188,8 +188,8 @@ void add_coal_hole(HouseScene& scene) {
 
 // The floor that gives way -------------------------------------------------------------------------------------
 
-/// Rotten boards in the nursery's corner, over the back passage. They give way under the player, who lands beside the
-/// backyard door; he hears it.
+/// Rotten boards in the nursery, at the cot's foot, over the study. They give way under the player, who
+/// lands by the study's desk; he hears it.
 void add_rotten_floor(HouseScene& scene) {
   Room& nursery = scene.house.room("Nursery");
   const float floor = nursery.plan->floor;
@@ -230,7 +230,7 @@ void add_rotten_floor(HouseScene& scene) {
   auto& suelo = solid.add<MeshCollider>(std::make_shared<CollisionMesh>(CollisionMesh{
       {{-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y}, {-half.x, 0, half.y}}, {0, 2, 1, 0, 3, 2}}));
 
-  // The back passage's ceiling under it, which comes down with the boards.
+  // The study's ceiling under it, which comes down with the boards.
   Object& plaster = thing(
       trap, "Ceiling patch", {{0, -(storey - ceiling_height), 0}, no_rotation},
       [half](art::Modeller m) {

@@ -109,8 +109,8 @@ struct Flight {
   art::Finish finish;
 };
 
-/// The nursery's rotten boards, over the back passage, which give way under the player.
-inline constexpr Area rotten_floor_well{-3.5F, -2.1F, -16.2F, -15};
+/// The nursery's rotten boards, over the study, which give way under the player.
+inline constexpr Area rotten_floor_well{-5.95F, -5.32F, -15.2F, -14.3F};
 
 inline constexpr Vec3 flight_size{1.76F, storey, 5};
 
