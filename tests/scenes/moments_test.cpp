@@ -38,5 +38,21 @@ TEST_F(Moments, TheStrikeComesAtEachEntryAndTheStagedFigureGoes) {
   EXPECT_FALSE(figure);
 }
 
+TEST_F(Moments, ThePasserByPlaysOnceAndHoldsStillWhileTheGameIsPaused) {
+  const Ref<Object> arch = named("Hall arch");
+  TimelineActivator& plays = *named("Hall arch watch")->get<TimelineActivator>();
+  player().object().set_position(arch->position() + Vec3{0, 1, 0});
+  EXPECT_TRUE(run_until([&] { return plays.timeline->playing(); }, 1)) << "the arch did not set it off";
+  EXPECT_FALSE(arch->active());
+  clock::set_scale(0);
+  run_frames(2);
+  const float held = plays.timeline->time();
+  run_frames(5);
+  EXPECT_EQ(plays.timeline->time(), held) << "it played on through the pause";
+  clock::set_scale(1);
+  run_frames(1);
+  EXPECT_TRUE(plays.timeline->playing());
+}
+
 }  // namespace
 }  // namespace encerrado::scenes

@@ -205,7 +205,8 @@ void radio::on_frame() {
 }
 
 void radio::on_trigger_enter(Collider& other) {
-  if (other.has_tag(tag::Psicopata)) apagar(true);
+  // Switched off, it has nothing to switch off: as he walks by it would call him to himself, and off his round.
+  if (other.has_tag(tag::Psicopata) && esta_abierta) apagar(true);
 }
 
 // One-shot switches.

@@ -163,7 +163,7 @@ public:
 };
 
 /// A radio that the player switches on and off. Each switching on plays the next clip of its list once; it switches
-/// itself off at the end of the clip, and when he walks into it.
+/// itself off at the end of the clip, and when he walks into it while it plays.
 class radio : public Elemento {
 public:
   Ref<Psicopata> psicopata;

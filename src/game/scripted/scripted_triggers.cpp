@@ -12,7 +12,9 @@ namespace encerrado {
 
 void CameraSequenceTrigger::on_create() {
   _triggerCollider = get<Collider>();
-  if (mainCamera) _initialCameraRotation = mainCamera->rotation();
+  // In its head's frame: the head turns with the player in between, and a world rotation kept from the start would
+  // leave the view off the body's heading when it is given back.
+  if (mainCamera) _initialCameraRotation = mainCamera->local_rotation();
 }
 
 void CameraSequenceTrigger::on_player_enter(Collider& /*player*/) {
@@ -47,7 +49,7 @@ Sequence CameraSequenceTrigger::RotateCameraToTarget(Ref<Object> camera, Vec3 ta
 
 void CameraSequenceTrigger::ResetCameraRotation() {
   if (!mainCamera) return;
-  mainCamera->set_rotation(_initialCameraRotation);
+  mainCamera->set_local_rotation(_initialCameraRotation);
   for (Object* child : mainCamera->children()) child->set_local_rotation(no_rotation);
 }
 

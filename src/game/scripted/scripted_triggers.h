@@ -18,7 +18,7 @@ class Psicopata;
 class TimelineDirector;
 
 /// Turns the player's camera to something, holds it there, through a timeline if it has one, and gives it back as it
-/// was when the volume was made. Once.
+/// was, in its head, when the volume was made. Once.
 class CameraSequenceTrigger : public PlayerTrigger {
 public:
   Ref<Object> mainCamera;

@@ -80,6 +80,8 @@ void build_house_scene() {
   add_moments(scene);
   add_car(scene);
   add_lifts(scene);
+  add_passages(scene);
+  add_inspections(scene);
 }
 
 }  // namespace encerrado::scenes

@@ -27,6 +27,10 @@ struct HouseScene {
 
 /// The locked rooms, and what keeps the keys of the exits locked away. After the pick-ups.
 void add_room_locks(HouseScene& scene);
+/// The things to take up and look at closely.
+void add_inspections(HouseScene& scene);
+/// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.
+void add_passages(HouseScene& scene);
 /// The house's scripted moments.
 void add_moments(HouseScene& scene);
 

@@ -6,6 +6,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/house/doors.h"
@@ -173,8 +174,11 @@ void add_passer_by(HouseScene& scene, Object& root) {
   clear_up.playableDirector = director;
   clear_up.objectToDelete = him;
 
-  Object& step = add_step(moment, "Hall arch", {-0.5F, level::ground, -7.6F}, {2.2F, 1.5F, 1});
-  auto& plays = step.add<TimelineActivator>();
+  // The volume goes once it is entered, and the activator, which follows the pause, stays: the volume is its body's.
+  Object& watch = moment.add_child("Hall arch watch");
+  watch.add<Body>(Motion::kinematic);
+  Object& step = add_step(watch, "Hall arch", {-0.5F, level::ground, -7.6F}, {2.2F, 1.5F, 1});
+  auto& plays = watch.add<TimelineActivator>();
   plays.timeline = director;
   plays.Trigger = step;
 }

@@ -162,6 +162,7 @@ constexpr Well floor_holes[] = {
     {attic, {-9.45F, -8.17F, -13.45F, -12.74F}},  // the hatch over the box room
     {upper, {-1.8F, 3.88F, -6.88F, -0.4F}},
     {ground, {4.12F, 5.88F, -6, -1.12F}},
+    {upper, rotten_floor_well},  // the nursery's rotten boards, whole until they give way
 };
 
 constexpr Flight stairs[] = {

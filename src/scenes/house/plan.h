@@ -109,6 +109,9 @@ struct Flight {
   art::Finish finish;
 };
 
+/// The nursery's rotten boards, over the study, which give way under the player.
+inline constexpr Area rotten_floor_well{-5.95F, -5.32F, -15.2F, -14.3F};
+
 inline constexpr Vec3 flight_size{1.76F, storey, 5};
 
 std::span<const RoomPlan> room_plans();
