@@ -2,6 +2,7 @@
 #include "art/furniture/strongboxes.h"
 #include "art/pickups/pickups.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "game/house/padlocks.h"
 #include "game/layers.h"
 #include "game/player/weapons/escopeta.h"
+#include "game/tags.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/pickups.h"
 #include "scenes/managers.h"
@@ -127,8 +129,20 @@ void add_sink(HouseScene& scene, Object& empty_bucket) {
   Sink& sink = gap.add<Sink>();
   sink.bucket = empty_bucket;
   Bucket& full = lay_at<Bucket>(scene, {"bucket", {"Bucket of water", "Ведро с водой"}, "drop_bucket_1"}, basin);
-  full.object().set_active(false);
+  full.object().set_tag(tag::Bucket).set_active(false);
   sink.action_sink = full.object();
+
+  // The tap runs as the bucket stands in the basin.
+  Object& tap = add_zone(*scene.house.root, "Sink tap", offset(basin, {0, 0.2F, 0}), {0.9F, 0.4F, 0.42F});
+  Object& stream = tap.add_child("Running water", {0, 0.1F, -0.02F});
+  art::show(stream, art::model("tap water", [](art::Modeller m) {
+              m.with(finish::glass.tinted(0xB8D8E8)).at({0, -0.1F, 0}).cylinder(0.008F, 0.3F, 5);
+            }));
+  stream.set_active(false);
+  tap.add<Animator>(AnimatorController{AnimationClip{"mixer"}.show("Running water", 0, 2.2F).event(0, [](Object& at) {
+    play_clip_at_point(load_sound("tap_water"), at.position(), 0.5F);
+  })});
+  tap.add<WatterToBucket>();
 }
 
 void add_ice(HouseScene& scene) {
