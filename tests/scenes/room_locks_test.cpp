@@ -46,5 +46,16 @@ TEST_F(RoomLocks, TheTapRunsWhileTheBucketFills) {
   EXPECT_FALSE(water->active()) << "it runs for a while";
 }
 
+TEST_F(RoomLocks, ABookThrownIntoTheBookcasesGapSlidesItAside) {
+  const Ref slot = find<BookToShelf>();
+  ASSERT_TRUE(slot);
+  const Ref<Object> book = *std::ranges::find_if(EstadoEscena::estadoEscena->books, &Object::active);
+  const Vec3 shelf = slot->object().parent()->position();
+  book->set_position(slot->position() + Vec3{0, 0.4F, 0});
+  run_for(3.5F);
+  EXPECT_TRUE(slot->abierto);
+  EXPECT_GT(distance(slot->object().parent()->position(), shelf), 1) << "the bookcase has slid aside";
+}
+
 }  // namespace
 }  // namespace encerrado

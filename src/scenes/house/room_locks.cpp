@@ -2,6 +2,7 @@
 #include "art/furniture/strongboxes.h"
 #include "art/pickups/pickups.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
@@ -231,6 +232,19 @@ void add_sliding_bookcase(HouseScene& scene) {
   slot.book = books.at(0);
   slot.book1 = books.at(1);
   slot.book2 = books.at(2);
+
+  // A book thrown into the gap does it too: the books' copies are known by their tag.
+  for (const Ref<Object>& book : books) book->set_tag(BookshelfMove::book_tag);
+  gap.add<ClipPlayer>(std::vector{AnimationClip{"Fall into place"}
+                                      .turn("", {{0, {}}, {0.1F, {0, 0, 3}}, {0.25F, {}}})
+                                      .event(0.1F, [slot = Ref{slot}](Object&) {
+                                        if (!slot || slot->abierto) return;
+                                        slot->abierto = true;
+                                        if (slot->animator) slot->animator->play("Abrir");
+                                      })});
+  auto& caught = add_zone(gap, "Thrown book", gap.pose(), {0.3F, 0.3F, 0.3F}).add<BookshelfMove>();
+  caught.AnimationObject = gap.get<ClipPlayer>();
+  caught.AnimationSound = load_sound("shelf_slide");
 
   lay_at<CellarKey>(scene, {"cellar_key", {"Cellar key", "Ключ от подвала"}, "drop_key_2"},
                     scene.house.room("Alcove").spot("table"));
