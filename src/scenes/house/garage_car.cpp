@@ -17,7 +17,9 @@
 #include "game/flow/jugador.h"
 #include "game/house/consumers.h"
 #include "game/house/need_woman.h"
+#include "game/house/passages.h"
 #include "game/layers.h"
+#include "game/player/player_damage.h"
 #include "game/psychopath/psicopata.h"
 #include "game/tags.h"
 #include "scenes/audio/sound_kit.h"
@@ -280,8 +282,7 @@ void add_ending(HouseScene& scene, const Car& car) {
       .sound(black - 0.4F, load_sound("car_drive_off"), 0.9F)
       .sound(end_sign, load_sound("sting_escape"), 0.8F)
       .signal(0,
-              [psicopata = scene.psicopata, player = scene.player.jugador] {
-                if (player) player->movimiento_estado(false);
+              [psicopata = scene.psicopata] {
                 if (psicopata) psicopata->object().set_active(false);
               })
       .signal(reaches(2.1F) - 0.05F,
@@ -297,6 +298,10 @@ void add_ending(HouseScene& scene, const Car& car) {
     film.sound(at, gravel[static_cast<std::size_t>(at * 10) % gravel.size()], 0.35F);
   }
   ending.add<TimelineDirector>(std::move(film)).play_on_enable = true;
+  // As it starts, the player is stood up and let go of for good, and the chocks are gone from the wheels.
+  auto& taking_over = ending.add<ActiveObject>();
+  taking_over.player = scene.player.damage;
+  taking_over.basa = escape.static_obj;
 }
 
 /// The captive, huddled on the floor of her cell, sobbing.
