@@ -4,6 +4,7 @@
 #include "game/house/consumers.h"
 #include "game/house/doors.h"
 #include "game/house/padlocks.h"
+#include "game/house/passages.h"
 #include "game/player/weapons/bambu.h"
 #include "tour/staging.h"
 
@@ -80,6 +81,13 @@ const TourLeg room_locks{
       before_and_after(session, mirror->object(), {1.2F, 0}, "mirror", [&] { mirror->accion_general(); }, 1.5F, -0.4F);
       face(session, find<Bambu>()->object(), {1, 0}, "blowpipe", 0.2F);
       face(session, find<CajaFuerte>()->object(), {1.3F, 0.6F}, "strongbox", 0.3F);
+      const Ref<action_f> keyhole = find<action_f>();
+      face(session, keyhole->object(), {0.6F, 0.1F}, "keyhole");
+      keyhole->accion_general();
+      session.wait(2);
+      session.shot("keyhole_view");
+      session.wait(3);
+
       const Ref<LockerB> locker = find<LockerB>();
       before_and_after(
           session, hinge_of(locker->object()), {2, 1.1F}, "locker", [&] { play(locker->object(), "Abrir"); }, 1.2F,

@@ -3,7 +3,9 @@
 #include "game/flow/jugador.h"
 #include "game/house/consumers.h"
 #include "game/house/doors.h"
+#include "game/house/passages.h"
 #include "game/house/pickups.h"
+#include "game/player/fp_controller.h"
 #include "game/player/weapons/bambu.h"
 #include "support/in_the_house.h"
 
@@ -51,6 +53,18 @@ TEST_F(Breakables, TheBlowpipeTheSecondLeafAndTheStrongboxAreNeverOffered) {
     EXPECT_EQ(never->accion, Elemento::Accion::SinAccion) << never->object().name();
   }
   EXPECT_FALSE(strongbox->get<Collider>()->enabled()) << "it cannot even be aimed at";
+}
+
+TEST_F(Breakables, ALookThroughTheKeyholeShowsTheGardenAndGivesThePlayerBack) {
+  const Ref peek = find<action_f>();
+  ASSERT_TRUE(peek && peek->player && peek->object_activate);
+  peek->accion_general();
+  run_frames(2);
+  EXPECT_FALSE(peek->player->live());
+  EXPECT_TRUE(peek->object_activate->active());
+  run_for(5);
+  EXPECT_TRUE(peek->player->live());
+  EXPECT_FALSE(peek->object_activate->active());
 }
 
 }  // namespace

@@ -1,18 +1,27 @@
 #include "art/furniture/breakables.h"
 
 #include "art/furniture/strongboxes.h"
+#include "art/psychopath/clips.h"
+#include "art/psychopath/figure.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/flow/jugador.h"
 #include "game/house/consumers.h"
 #include "game/house/doors.h"
+#include "game/house/passages.h"
 #include "game/layers.h"
+#include "game/player/fp_controller.h"
+#include "game/player/ui_canvas.h"
 #include "game/player/weapons/bambu.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/pickups.h"
+#include "scenes/looks.h"
 
 // What the hammer breaks, and what the player can aim at and never use.
 namespace encerrado::scenes {
@@ -104,6 +113,55 @@ void add_dead_ends(HouseScene& scene) {
   box.add<CajaFuerte>();
 }
 
+/// The final door's keyhole: a look through it shows the front garden, where somebody crosses the path in the
+/// moonlight, and then gives the player back.
+void add_keyhole(HouseScene& scene) {
+  const HungDoor& leaf = scene.house.door("Final 2");
+  const Pose face = leaf.hasp;
+  Object& hole = Object::create("Keyhole").set_layer(layer::Elemento).set_pose(offset(face, {0, -0.2F, 0.05F}));
+  art::show(hole, art::model("keyhole plate", [](art::Modeller m) {
+              m.with(art::finish::brass.shaded(0.7F)).block({-0.03F, -0.06F, -0.006F}, {0.03F, 0.06F, 0.004F}, 0.004F);
+              m.with(art::finish::rubber).at({0, 0.01F, 0.005F}).panel({0.012F, 0.03F});
+            }));
+  hole.add<BoxCollider>(Vec3{0.08F, 0.14F, 0.03F});
+  hole.set_parent(*leaf.leaf, Keep::world_pose);
+  scene.hud.name(hole, {"Keyhole", "Замочная скважина"});
+
+  // Outside, at the height of the hole, looking down the garden path.
+  const Vec3 outside = face.position - face.rotation * axis::forward * 0.2F - axis::up * 0.2F;
+  Object& view = Object::create("Through the keyhole").set_position(outside);
+  view.look_at(outside + Vec3{0.3F, -0.25F, 6});
+  Camera& camera = view.add<Camera>();
+  camera.depth = 5;
+  camera.field_of_view = 42;
+  add_normal_look(view);
+  const float ground = scene.house.room("FrontGarden").plan->floor;
+  Object& him = view.add_child("Passer-by").set_pose({{-4, ground, outside.z + 6.5F}, look_rotation(axis::right)});
+  art::psychopath::add_figure(him);
+  Animator& stride = him.add<Animator>(
+      AnimatorController{art::psychopath::walk(), art::psychopath::idle()}.start_in(art::psychopath::walk().name()));
+
+  const Vec3 from = him.position();
+  auto& peep = view.add<TimelineDirector>(
+      Timeline{}
+          .position(him, {{0.4F, view.to_local(from)}, {3.6F, view.to_local(from + axis::right * 7.0F), Ease::linear}})
+          .play_state(0, stride, art::psychopath::walk().name())
+          .sound(1.4F, load_sound("heavy_step_earth_1"), 0.5F)
+          .sound(2.3F, load_sound("heavy_step_earth_2"), 0.5F)
+          .signal(4.2F, [look = Ref<Object>{&view}, hud = scene.hud.parts->punto, walk = scene.player.walk] {
+            set_enabled(walk, true);
+            set_active(hud, true);
+            set_active(look, false);
+          }));
+  peep.play_on_enable = true;
+  view.set_active(false);
+
+  action_f& peek = hole.add<action_f>();
+  peek.object_activate = view;
+  peek.object_activate1 = scene.hud.parts->punto;
+  peek.player = scene.player.walk;
+}
+
 }  // namespace
 
 void add_breakables(HouseScene& scene) {
@@ -111,6 +169,7 @@ void add_breakables(HouseScene& scene) {
   add_mirror(scene);
   add_blowpipe(scene);
   add_dead_ends(scene);
+  add_keyhole(scene);
 }
 
 }  // namespace encerrado::scenes
