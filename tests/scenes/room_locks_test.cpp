@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/estado_juego.h"
 #include "game/house/consumers.h"
@@ -55,6 +56,7 @@ TEST_F(RoomLocks, ABookThrownIntoTheBookcasesGapSlidesItAside) {
   run_for(3.5F);
   EXPECT_TRUE(slot->abierto);
   EXPECT_GT(distance(slot->object().parent()->position(), shelf), 1) << "the bookcase has slid aside";
+  EXPECT_FALSE(slot->object().parent()->get<Collider>()->is_trigger()) << "and is solid where it stopped";
 }
 
 }  // namespace

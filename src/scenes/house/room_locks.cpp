@@ -7,10 +7,13 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/flow/estado_juego.h"
 #include "game/house/consumers.h"
 #include "game/house/doors.h"
 #include "game/house/padlocks.h"
+#include "game/house/passages.h"
 #include "game/layers.h"
 #include "game/player/weapons/escopeta.h"
 #include "game/tags.h"
@@ -161,7 +164,17 @@ void add_ice(HouseScene& scene) {
                                                         set_enabled(solid, false);
                                                       if (frozen) frozen->get<Body>()->let_fall();
                                                     })
+                                             .event(0.8F, &EventosAnimacion::cambiar_color_material, 1)
+                                             .event(2.3F, &EventosAnimacion::desactivar_animator)
                                              .hide("", 2.4F)});
+  // Clear ice, and then the grey of melting slush.
+  auto& melt = block.add<EventosAnimacion>();
+  melt.animator = block.get<Animator>();
+  // Its own, since its finish is shared with all glass.
+  std::shared_ptr<Material>& look = block.get<MeshRenderer>()->materials.at(0);
+  look = std::make_shared<Material>(*look);
+  melt.material = look;
+  melt.colores = {melt.material->color(), Color::hex(0x8090A0, 0.7F)};
   ice_& melting = block.add<ice_>();
   melting.animator = block.get<Animator>();
   melting.uiManager = scene.hud.messages;
@@ -224,7 +237,13 @@ void add_vice(HouseScene& scene, CajaDeMadera& box) {
 void add_sliding_bookcase(HouseScene& scene) {
   const Pose place = scene.house.place("sliding_shelf");
   Object& shelf = fitting("Sliding bookcase", place, art::sliding_bookcase);
-  shelf.add<Animator>(AnimatorController{AnimationClip{"Abrir"}.move("", {{0.4F, {}}, {2.6F, {1.45F, 0, 0}}})});
+  // It slides through whoever stands in its way, and is solid again where it stops.
+  const Ref<Collider> body = shelf.get<Collider>();
+  shelf.add<EventosCollider>().collider = body;
+  shelf.add<Animator>(AnimatorController{AnimationClip{"Abrir"}
+                                             .move("", {{0.4F, {}}, {2.6F, {1.45F, 0, 0}}})
+                                             .event(0.4F, [body](Object&) { body->set_trigger(true); })
+                                             .event(2.6F, &EventosCollider::desactivar_is_trigger)});
   Object& gap = shelf.add_child("Gap", {0.45F, 1.25F, 0.3F}).set_layer(layer::Elemento);
   gap.add<BoxCollider>(Vec3{0.18F, 0.26F, 0.12F});
   BookToShelf& slot = gap.add<BookToShelf>();
