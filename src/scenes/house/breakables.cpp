@@ -148,11 +148,13 @@ void add_keyhole(HouseScene& scene) {
           .play_state(0, stride, art::psychopath::walk().name())
           .sound(1.4F, load_sound("heavy_step_earth_1"), 0.5F)
           .sound(2.3F, load_sound("heavy_step_earth_2"), 0.5F)
-          .signal(4.2F, [look = Ref<Object>{&view}, hud = scene.hud.parts->punto, walk = scene.player.walk] {
-            set_enabled(walk, true);
-            set_active(hud, true);
-            set_active(look, false);
-          }));
+          .signal(4.2F,
+                  [done = Ref{view.add<EventosObjetos>()}, hud = scene.hud.parts->punto, walk = scene.player.walk] {
+                    set_enabled(walk, true);
+                    set_active(hud, true);
+                    if (done) done->desactivar_objeto(0);
+                  }));
+  view.get<EventosObjetos>()->objetos = {view};
   peep.play_on_enable = true;
   view.set_active(false);
 
