@@ -7,6 +7,7 @@
 #include "game/house/consumers.h"
 #include "game/house/elevator/custom_movement.h"
 #include "game/house/elevator/lift_controls.h"
+#include "game/house/gasoline_place.h"
 #include "game/house/need_woman.h"
 #include "game/house/padlocks.h"
 #include "game/house/pickups.h"
@@ -217,6 +218,33 @@ Errand bring_the_woman() {
 }
 
 }  // namespace
+
+std::vector<Errand> fire_errands() {
+  return {
+      unlock<LockerB, B_Key>("open the garage's locker"),
+      {"pour the petrol",
+       [](Bot& bot) {
+         const Ref<GasolineManager> petrol = GasolineManager::Instance;
+         if (!petrol) return false;
+         for (const Ref<GasolinePlace>& place : petrol->gasolinePlaces) {
+           if (place->isUsed || !is_open(place->position()) || !bot.can_reach(place->object())) continue;
+           const Ref<Gasoline> can = to_hand<Gasoline>(bot);
+           if (!can) return false;
+           take(bot, can);
+           bot.session.wait(0.3F);
+           use(bot, place->object());
+           bot.session.wait(1);
+           return true;
+         }
+         return false;
+       }},
+      use_on<PuertaFinal, ZippoLighter>("set the house on fire",
+                                        [](const PuertaFinal& door) {
+                                          return PuertaFinal::AreAllGasolinePlacesUsed() &&
+                                                 door.trabas_desbloqueadas == PuertaFinal::trabas_a_desbloquear();
+                                        }),
+  };
+}
 
 std::vector<Errand> door_errands() {
   return {

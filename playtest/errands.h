@@ -19,6 +19,8 @@ std::vector<Errand> door_errands();
 
 /// Runs the first errand that can be done, again and again, until `done`; says what was left if nothing can be.
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit);
+/// The petrol poured on its places, and the lighter fetched from the locker and taken to the final door.
+std::vector<Errand> fire_errands();
 /// What the car asks for, and the car itself.
 std::vector<Errand> car_errands();
 

@@ -28,6 +28,25 @@ const Route escape{"escape", [](Bot& bot) {
                      bot.session.expect_scene("EscenaMenu", 20);
                    }};
 
+/// Pours the petrol, undoes the final door's barriers, and sets the house on fire with the lighter at the door.
+const Route fire{"fire", [](Bot& bot) {
+                   bot.start_run();
+                   std::vector<Errand> errands = fire_errands();
+                   std::vector<Errand> barriers = door_errands();
+                   barriers.pop_back();  // the door itself is opened by fire
+                   std::ranges::move(barriers, std::back_inserter(errands));
+                   const auto burning = [] {
+                     return PuertaFinal::puertaFinal && PuertaFinal::puertaFinal->fire_end &&
+                            PuertaFinal::puertaFinal->fire_end->active();
+                   };
+                   run_errands(bot, with_house(std::move(errands)), burning, errands_limit);
+                   bot.session.wait(2.5F);
+                   bot.session.shot("fire_lit");
+                   bot.session.wait(6);
+                   bot.session.shot("fire_house_burning");
+                   bot.session.expect_scene("EscenaMenu", 20);
+                 }};
+
 /// Brings the car what it asks for, and drives away.
 const Route car{"car", [](Bot& bot) {
                   bot.start_run();

@@ -137,9 +137,7 @@ TEST_P(UseOrder, TakesTheFirstEndingThatApplies) {
   ring.isActivated = row.ring;
   door().activatableRing = ring;
   if (row.petrol_and_lighter) {
-    auto& place = make<GasolinePlace>();
-    place.isUsed = true;
-    make<GasolineManager>().gasolinePlaces.emplace_back(place);
+    for (const Ref<GasolinePlace>& place : GasolineManager::Instance->gasolinePlaces) place->isUsed = true;
     ObjetosEnMano::activar_elemento(ObjetosEnMano::zippo_light, "");
   }
   run_frames(1);

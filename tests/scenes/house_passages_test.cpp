@@ -3,14 +3,18 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/widget.h"
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
+#include "game/house/fissure.h"
 #include "game/house/gancho.h"
 #include "game/house/padlocks.h"
 #include "game/house/passages.h"
 #include "game/house/pickups.h"
 #include "game/layers.h"
+#include "game/player/fp_controller.h"
+#include "game/player/objetos_en_mano.h"
 #include "game/player/weapons/escopeta.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
@@ -61,10 +65,14 @@ public:
 constexpr float cellar_body = level::cellar + 1;
 
 TEST_F(HousePassages, TheLiveFissureKillsUntilTheSwitchboardIsCutAndThenLeadsIntoTheOssuaryAndBack) {
-  Pasadiso& fissure = *find<Pasadiso>();
-  ASSERT_TRUE(fissure.con_electricidad);
-  stand_at({7.1F, cellar_body, -17.8F});
-  fissure.accion_general();
+  const auto squeeze = [this](Fissure& crack) {
+    run_frames(1);
+    ASSERT_EQ(crack.accion, Elemento::Accion::Agarrar) << "out of reach of the fissure";
+    crack.accion_general();
+    run_for(Fissure::carry_seconds + Fissure::settle_seconds + 0.4F);
+  };
+  stand_at({7.1F, cellar_body, -17.6F});
+  squeeze(*find<Fissure>());
   EXPECT_TRUE(run_until([] { return player().muerto; }, 2)) << "squeezed through a live crack unharmed";
 
   load_scene("EscenaJuego");
@@ -75,10 +83,9 @@ TEST_F(HousePassages, TheLiveFissureKillsUntilTheSwitchboardIsCutAndThenLeadsInt
   take<Pinza>();
   EXPECT_EQ(cutter.accion, Elemento::Accion::Cortar);
   cutter.accion_general();
-  EXPECT_FALSE(find<Pasadiso>()->con_electricidad);
 
-  Pasadiso& cut = *find<Pasadiso>();
-  stand_at({7.1F, cellar_body, -17.8F});
+  Fissure& cut = *find<Fissure>();
+  stand_at({7.1F, cellar_body, -17.6F});
   squeeze(cut);
   EXPECT_FALSE(player().muerto);
   EXPECT_LT(player().position().x, 5.5F) << "not through to the ossuary";
@@ -86,6 +93,33 @@ TEST_F(HousePassages, TheLiveFissureKillsUntilTheSwitchboardIsCutAndThenLeadsInt
   EXPECT_LT(player().position().x, 5.6F) << "pushed back out of the wall";
   squeeze(cut);
   EXPECT_GT(player().position().x, 6.5F) << "no way back out of the ossuary";
+}
+
+TEST_F(HousePassages, TheFissureIsOfferedWithinReachRefusesTheShovelAndCarriesThroughTheWallWithoutControl) {
+  find<CortadorDeElectricidad>()->accion_general();
+  Fissure& crack = *find<Fissure>();
+  stand_at({7.1F, cellar_body, -17.6F});
+  for (const auto& [away, offered] : {std::pair{1.6F, false}, std::pair{1.45F, true}}) {
+    player().object().set_position(crack.position() + Vec3{away, 0, 0});
+    run_frames(2);
+    EXPECT_EQ(crack.accion == Elemento::Accion::Agarrar, offered) << away << " m away";
+  }
+  ASSERT_TRUE(ObjetosEnMano::Shovel) << "no shovel in the hands' models";
+  ObjetosEnMano::Shovel->set_active(true);
+  crack.accion_general();
+  run_frames(2);
+  EXPECT_GT(player().position().x, 6.5F) << "squeezed through with the shovel in hand";
+  EXPECT_TRUE(crack.canvas->enabled()) << "the HUD went off for a refusal";
+
+  ObjetosEnMano::Shovel->set_active(false);
+  crack.accion_general();
+  run_for(1);
+  EXPECT_FALSE(player().get<FP_Controller>()->enabled()) << "could walk during the squeeze";
+  EXPECT_LT(player().position().x, 6.2F) << "not carried into the wall";
+  EXPECT_FALSE(crack.canvas->enabled());
+  run_for(Fissure::carry_seconds);
+  EXPECT_TRUE(player().get<FP_Controller>()->enabled());
+  EXPECT_LT(player().position().x, 5.5F);
 }
 
 TEST_F(HousePassages, TheCoalHoleLeadsIntoTheColdRoomAndBackAndTellsAChaserWhereHeWentIn) {

@@ -42,6 +42,19 @@ AnimationClip squeezing_through() {
       .turn("", {{0, upright}, {0.2F, {20, 0, 14}}, {0.5F, upright}});
 }
 
+/// Sideways through a crack in a wall, two seconds long: the head stooped and turned, scraping along the stone.
+AnimationClip fissure_squeeze() {
+  const auto scrape = [](float t) { return Vec3{8 + std::sin(t * 9) * 2.5F, 62, 6 + std::sin(t * 13) * 3}; };
+  return AnimationClip{"Fissure"}
+      .move("", {{0, upright}, {0.3F, {0, -0.25F, 0}}, {1.7F, {0, -0.3F, 0}}, {2, upright}})
+      .turn("", {{0, upright},
+                 {0.3F, scrape(0.3F)},
+                 {0.9F, scrape(0.9F)},
+                 {1.4F, scrape(1.4F)},
+                 {1.7F, scrape(1.7F)},
+                 {2, upright}});
+}
+
 AnimationClip hard_landing() {
   return AnimationClip{"Fall"}
       .move("", {{0, upright}, {0.2F, {0, -1.2F, 0}, Ease::in}, {0.9F, {0, -1.15F, 0}}, {2, upright}})
@@ -64,6 +77,7 @@ AnimatorController view_animations() {
                           collapsing("GasPlayer", 4),
                           electrocution(),
                           squeezing_through(),
+                          fissure_squeeze(),
                           hard_landing(),
                           lurch("Limp", 0.75F, {2, 0, 4}),
                           lurch("Damage", 0.45F, {-9, 5, 7}),

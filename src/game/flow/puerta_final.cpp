@@ -59,9 +59,7 @@ void PuertaFinal::on_create() {
 
 bool PuertaFinal::AreAllGasolinePlacesUsed() {
   const Ref<GasolineManager> manager = GasolineManager::Instance;
-  if (!manager) return false;
-  return std::ranges::all_of(manager->gasolinePlaces,
-                             [](const Ref<GasolinePlace>& place) { return place && place->isUsed; });
+  return manager && manager->AreAllGasolinePlacesUsed();
 }
 
 void PuertaFinal::accion_general() {

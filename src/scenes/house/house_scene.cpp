@@ -81,6 +81,7 @@ void build_house_scene() {
   add_car(scene);
   add_lifts(scene);
   add_passages(scene);
+  add_gasoline(scene);
   add_inspections(scene);
 }
 

@@ -31,6 +31,8 @@ void add_room_locks(HouseScene& scene);
 void add_inspections(HouseScene& scene);
 /// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.
 void add_passages(HouseScene& scene);
+/// The petrol's places and the fire that ends the run at the final door.
+void add_gasoline(HouseScene& scene);
 /// The house's scripted moments.
 void add_moments(HouseScene& scene);
 

@@ -11,6 +11,7 @@
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
+#include "game/house/fissure.h"
 #include "game/house/gancho.h"
 #include "game/house/padlocks.h"
 #include "game/layers.h"
@@ -117,26 +118,58 @@ Kind& squeeze_through(HouseScene& scene, std::string name, Vec3 middle, Vec3 acr
   return passage;
 }
 
-/// The fissure from the boiler room into the ossuary carries the current of the cables drawn through it, until the
-/// switchboard on the north wall is cut with the pliers. Whoever squeezes through while it is live is killed.
-void add_live_fissure(HouseScene& scene) {
-  const float y = scene.house.room("BoilerRoom").plan->floor + body_height;
-  Pasadiso& fissure =
-      squeeze_through<Pasadiso>(scene, "Fissure", {6, y, -17.8F}, {1.3F, 0, 0}, {finish::brick, finish::stone});
-  fissure.con_electricidad = true;
-  Object& gap = fissure.object();
-  const Vec3 wall_face{6.13F, y - body_height, -17.8F};
+/// The fissure from the boiler room into the ossuary, the only way in, squeezed through sideways. The cables drawn
+/// through it carry a current until the switchboard on the north wall is cut with the pliers: whoever is in the crack
+/// when they spark is killed.
+void add_fissure(HouseScene& scene) {
+  const float floor = scene.house.room("BoilerRoom").plan->floor;
+  const float y = floor + body_height;
+  const float z = scene.house.place("fissure").position.z;
+  const Vec3 middle{6, y, z};
+  const Vec3 across{1.3F, 0, 0};
+  const Pose panel = scene.house.place("panel");
+
+  // The switchboard.
+  Object& board = thing(*scene.house.root, "Switchboard", panel, switchboard);
+  Object& lever = board.add_child("Lever", {0.12F, 0, 0.18F});
+  art::show(lever, art::model("Switchboard lever", cutter_lever));
+  board.add<Animator>(AnimatorController{}
+                          .state("Quieto", AnimationClip{"Quieto"})
+                          .state("Cortar", AnimationClip{"Cortar"}.turn("Lever", {{0, {}}, {0.4F, {0, 0, 150}}})));
+  Object& handle = board.add_child("Cutter", {0, 0, 0.2F}).set_layer(layer::Elemento);
+  handle.add<BoxCollider>(Vec3{0.5F, 0.64F, 0.08F});
+  CortadorDeElectricidad& cutter = handle.add<CortadorDeElectricidad>();
+  scene.hud.name(handle, {"Switchboard", "Рубильник"});
+
+  Object& gap = Object::create("Fissure").set_layer(layer::Elemento).set_position(middle);
+  gap.add<BoxCollider>(Vec3{0.6F, 1.6F, 0.6F}, Vec3{0, 0.3F, 0});
+  Fissure& fissure = gap.add<Fissure>();
+  fissure.playerObject = scene.player.body;
+  // In the boiler room, and in the ossuary before its far side.
+  fissure.entrada = gap.add_child("Entrada").set_position(middle + across);
+  fissure.salida = gap.add_child("Salida").set_position(middle - across);
+  fissure.animator_camara = scene.player.neck->get<Animator>();
+  fissure.canvas = scene.hud.canvas;
+  fissure.soundEffect = load_sound("crawl");
+  for (const int side : {0, 1}) {
+    const float sign = side == 0 ? 1.0F : -1.0F;
+    const Vec3 face = middle + Vec3{0.13F * sign, -body_height, 0};
+    thing(
+        gap, fmt::format("Fissure crack {}", side), {face, look_rotation(across * sign)},
+        [wall = side == 0 ? finish::brick : finish::stone](art::Modeller m) { crack(m, wall); }, false);
+  }
+  scene.hud.name(gap, {"A crack in the wall", "Трещина в стене"});
+
+  const Vec3 wall_face{6.13F, floor, z};
   thing(gap, "Live wires", {wall_face, look_rotation(axis::right)}, live_wires, false);
   // Along the top of the walls, to the switchboard.
-  const float floor = y - body_height;
-  const Pose panel = scene.house.place("panel");
   thing(
       gap, "Cable to the switchboard", {},
-      [floor, panel](art::Modeller m) {
+      [floor, panel, z](art::Modeller m) {
         const float top = floor + 2.6F;
         const float north = panel.position.z - 0.06F;
         m.with(finish::rubber)
-            .tube({{6.16F, top, -17.75F}, {6.16F, top, north}, {panel.position.x, top, north}}, 0.02F);
+            .tube({{6.16F, top, z + 0.05F}, {6.16F, top, north}, {panel.position.x, top, north}}, 0.02F);
       },
       false);
 
@@ -153,30 +186,19 @@ void add_live_fissure(HouseScene& scene) {
       .add<ClipPlayer>(std::vector{AnimationClip{"Arcing"}
                                        .scale("", {{0, Vec3{1}}, {0.1F, Vec3{0.2F}}, {0.35F, Vec3{1.3F}}})
                                        .event(0.3F,
-                                              [passage = Ref<Pasadiso>{fissure}](Object& spark) {
-                                                if (!passage || !passage->con_electricidad) {
+                                              [cut = Ref<CortadorDeElectricidad>{cutter}, crack = Ref<Object>{gap},
+                                               player = scene.player.jugador](Object& spark) {
+                                                if (!cut || cut->cortado || !crack || !player) {
                                                   spark.set_active(false);
                                                   return;
                                                 }
-                                                const Vec3 at = passage->jugador->position();
-                                                if (std::abs(at.x - passage->position().x) < 0.55F &&
-                                                    distance(at, passage->position()) < 1.2F)
-                                                  passage->electrocutar();
+                                                const Vec3 at = player->position();
+                                                if (std::abs(at.x - crack->position().x) < 0.55F &&
+                                                    distance(at, crack->position()) < 1.2F)
+                                                  player->electrocutar();
                                               })
                                        .looping()})
       .play_on_enable = true;
-
-  // The switchboard.
-  Object& board = thing(*scene.house.root, "Switchboard", panel, switchboard);
-  Object& lever = board.add_child("Lever", {0.12F, 0, 0.18F});
-  art::show(lever, art::model("Switchboard lever", cutter_lever));
-  board.add<Animator>(AnimatorController{}
-                          .state("Quieto", AnimationClip{"Quieto"})
-                          .state("Cortar", AnimationClip{"Cortar"}.turn("Lever", {{0, {}}, {0.4F, {0, 0, 150}}})));
-  Object& handle = board.add_child("Cutter", {0, 0, 0.2F}).set_layer(layer::Elemento);
-  handle.add<BoxCollider>(Vec3{0.5F, 0.64F, 0.08F});
-  handle.add<CortadorDeElectricidad>().pasadiso = fissure;
-  scene.hud.name(handle, {"Switchboard", "Рубильник"});
 }
 
 /// A hole low in the coal passage's wall, into the cold room: a way round for a chased player, though a chaser is
@@ -465,7 +487,7 @@ void add_ring(HouseScene& scene) {
 }  // namespace
 
 void add_passages(HouseScene& scene) {
-  add_live_fissure(scene);
+  add_fissure(scene);
   add_coal_hole(scene);
   add_rotten_floor(scene);
   add_coal_hatch(scene);
