@@ -132,7 +132,7 @@ void add_fire_ending(HouseScene& scene) {
                        {4, view.position() + Vec3{0, 0, -1.2F}},
                        {5.5F, view.position()},
                        {9, outside, Ease::out}})
-      .rotation(view, {{0, {8, 180, 0}}, {3, {12, 160, 0}}, {4.5F, {-6, 0, 0}}, {9, {-10, 0, 0}}})
+      .rotation(view, {{0, {8, 180, 0}}, {3, {12, 160, 0}}, {4.5F, {-6, 180, 0}}, {9, {-10, 180, 0}}})
       .sound(0, load_sound("lighter"), 0.8F)
       .sound(0.7F, load_sound("gasoline_pour"), 0.6F)
       .sound(0.8F, load_sound("fire"), 1)
