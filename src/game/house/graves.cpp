@@ -69,6 +69,10 @@ void Hole::on_create() {
   if (!controlador) controlador = find<Controlador>();
 }
 
+void Hole::on_start() {
+  if (!achievementTracker) achievementTracker = AchievementTracker::Instance;
+}
+
 void Hole::on_frame() {
   offer(holding<Shovel>() && !isDug);
 }

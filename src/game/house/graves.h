@@ -82,6 +82,8 @@ public:
   void accion_general() override;
   void on_create() override;
   void on_frame() override;
+  /// The tracker outlives the scene, so each new house reaches the first one.
+  void on_start() override;
 
 private:
   Sequence DigHoleAnimation();

@@ -199,7 +199,7 @@ void add_vent_hatch(HouseScene& scene) {
   for (const Vec2& corner : {Vec2{-0.55F, -0.5F}, Vec2{0.55F, -0.5F}, Vec2{-0.55F, 0.5F}, Vec2{0.55F, 0.5F}}) {
     Object& bolt = Object::create(fmt::format("Vent bolt {}", ++n))
                        .set_layer(layer::Elemento)
-                       .set_pose(offset(face, {corner.x, 0.62F + corner.y, -0.03F}));
+                       .set_pose(offset(face, {corner.x, 0.62F + corner.y, 0.03F}));
     art::show(bolt, art::model("vent bolt", bolt_head));
     bolt.add<SphereCollider>(0.04F);
     bolt.add<Body>(Motion::kinematic);
