@@ -1,6 +1,7 @@
 #include "errands.h"
 
 #include "engine/core/search.h"
+#include "engine/ui/text.h"
 #include "game/flow/car_escape.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
@@ -8,9 +9,11 @@
 #include "game/house/elevator/custom_movement.h"
 #include "game/house/elevator/lift_controls.h"
 #include "game/house/gasoline_place.h"
+#include "game/house/graves.h"
 #include "game/house/need_woman.h"
 #include "game/house/padlocks.h"
 #include "game/house/pickups.h"
+#include "game/house/vent_hatch.h"
 #include "game/player/cartera.h"
 #include "game/player/climbing.h"
 #include "game/psychopath/noise_props.h"
@@ -36,6 +39,10 @@ bool room_is_open(std::string_view room) {
   if (room == "InnerAttic") {
     const Ref<BoardPlace> gap = find<BoardPlace>();
     return unlocked("Attic padlock") && unlocked("InnerAttic padlock") && (!gap || gap->abierto);
+  }
+  if (room == "VentFan") {
+    const Ref<VentHatch> hatch = find<VentHatch>();
+    return !hatch || hatch->hasOpened;
   }
   if (room == "SecretRoom") return unlocked("SecretRoom padlock");
   if (room == "Alcove") {
@@ -184,6 +191,21 @@ bool in_room(std::string_view name, Vec3 point) {
   return plan != scenes::room_plans().end() && scenes::Room{&*plan}.bounds().contains(point);
 }
 
+/// The words painted or carved on a thing, as a player reads them.
+std::string written_on(const Object& thing) {
+  const Ref<WorldText> words = thing.get_in_children<WorldText>();
+  return words ? words->text : std::string{};
+}
+
+/// The grave whose headstone bears the numeral on the hint board.
+bool named_by_the_hint(const Hole& grave) {
+  const Ref<HintActivator> board = find<HintActivator>();
+  if (!board) return false;
+  const auto shown = std::ranges::find_if(board->textPodskazki, [](const Ref<Object>& hint) { return hint->active(); });
+  if (shown == board->textPodskazki.end()) return false;
+  return written_on(**shown) == "DIG " + written_on(*grave.object().parent()->descendant("Numeral"));
+}
+
 /// From a press of a call button until the cabin has let its rider go.
 void ride(Bot& bot, const CustomMovement& cabin) {
   bot.session.expect("the lift to move", [&] { return cabin.IsMoving(); }, 6);
@@ -289,6 +311,13 @@ std::vector<Errand> house_errands() {
       unlock<TrabaCherdak, CherdakKey>("open the attic"),
       use_on<wooden_plank, Tenaza>("knock a board off the backyard door",
                                    [](const auto& board) { return !board.caida; }),
+      use_on<Hole, Shovel>(
+          "dig the grave that the hint names",
+          [](const Hole& grave) { return !grave.isDug && named_by_the_hint(grave); }, 5),
+      use_on<VentBolt, Screwdriver>("unscrew a bolt of the vent's hatch",
+                                    [](const VentBolt& bolt) { return !bolt.isRemoved; }),
+      use_on<VentHatch>("knock the vent's hatch off",
+                        [](const VentHatch& hatch) { return !hatch.hasOpened && hatch.AreAllBoltsRemoved(); }),
       use_on<Backyard_Door>("open the backyard door",
                             [](const Backyard_Door& door) {
                               return !door.abierta && door.backyard_locks == Backyard_Door::lock_for_backyard();

@@ -75,6 +75,7 @@ AnimatorController view_animations() {
                           getting_up("Examinar", 7.7F),
                           collapsing("OnDead", 1.8F),
                           collapsing("GasPlayer", 4),
+                          getting_up("Stand", 3),
                           electrocution(),
                           squeezing_through(),
                           fissure_squeeze(),
@@ -84,6 +85,8 @@ AnimatorController view_animations() {
                           lurch("CameraBrea", 1.6F, {-3, 0, 0})};
   for (const char* blow : {"OnDead", "GasPlayer", "Damage"})
     view.transition(any_state, blow, {when::trigger(blow)}, 0.1F);
+  // Coming to, after the graves' gas.
+  view.transition("GasPlayer", "Stand", {when::trigger("Stand")}, 0.1F);
   return view;
 }
 

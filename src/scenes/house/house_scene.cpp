@@ -73,6 +73,8 @@ void build_house_scene() {
   lay_loose_things(scene);
   lay_pickups(scene);
   add_room_locks(scene);
+  add_graves(scene);
+  add_vent_hatch(scene);
   add_breakables(scene);
   add_hunt(scene);
   add_bad_ending(scene);

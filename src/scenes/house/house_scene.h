@@ -27,6 +27,10 @@ struct HouseScene {
 
 /// The locked rooms, and what keeps the keys of the exits locked away. After the pick-ups.
 void add_room_locks(HouseScene& scene);
+/// The yard's graves, with their hint and the shovel, and the copper key in one of them.
+void add_graves(HouseScene& scene);
+/// The hatch bolted across the vent's branch to the inner attic's key.
+void add_vent_hatch(HouseScene& scene);
 /// The things to take up and look at closely.
 void add_inspections(HouseScene& scene);
 /// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.

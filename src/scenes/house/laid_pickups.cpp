@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "game/flow/knife.h"
 #include "game/house/pickups.h"
+#include "game/house/vent_hatch.h"
 #include "game/player/weapons/escopeta.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/pickups.h"
@@ -88,6 +89,11 @@ const std::vector<Drawn>& drawn() {
        &EstadoEscena::gasoline,
        true,
        {{"ColdRoom", "slab"}, {"Yard", "woodpile"}, {"BackPassage", "barrel"}}},
+      {lay_as<Screwdriver>,
+       {"screwdriver", {"Screwdriver", "Отвёртка"}, "drop_metal_2"},
+       &EstadoEscena::screwdrivers,
+       true,
+       {{"Garage", "rack"}, {"Bedroom", "side table"}, {"Kitchen", "chest of drawers"}}},
       // The set-up has no list for it: the scene draws its place itself.
       {lay_as<SecretKey>,
        {"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"},

@@ -309,8 +309,6 @@ void add_locker(HouseScene& scene) {
   door.leaf->set_layer(layer::Elemento).add<LockerB>();
   keep_at<ZippoLighter>(scene, {"zippo_light", {"Lighter", "Зажигалка"}, "drop_metal_2"},
                         offset(place, {0, 1.52F, 0.25F}, 20));
-  lay_at<B_Key>(scene, {"b_key", {"Copper key", "Медный ключ"}, "drop_key_1"},
-                offset(scene.house.place("graves"), {0.4F, 0.02F, 1.3F}, 40));
 }
 
 // The attic's keys and the board across the catwalk's gap.

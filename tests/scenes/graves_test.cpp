@@ -1,0 +1,123 @@
+#include "game/house/graves.h"
+
+#include "engine/platform/preferences.h"
+#include "game/flow/estado_escena.h"
+#include "game/flow/jugador.h"
+#include "game/house/vent_hatch.h"
+#include "game/player/cartera.h"
+#include "game/player/fp_controller.h"
+#include "game/services/achievement_tracker.h"
+#include "support/in_the_house.h"
+
+namespace encerrado {
+namespace {
+
+using Graves = InTheHouse<>;
+
+Ref<Shovel> take_the_shovel() {
+  const Ref shovel = find<Shovel>();
+  shovel->accion_general();
+  return shovel;
+}
+
+Ref<Hole> a_wrong_grave(int skip = 0) {
+  for (const Ref<Hole>& grave : GraveManager::Instance->graves) {
+    if (grave != GraveManager::Instance->correctGrave && !grave->isDug && skip-- == 0) return grave;
+  }
+  return {};
+}
+
+TEST_F(Graves, TheRightGraveGivesTheCopperKeyAndTheShovelGoesBack) {
+  const Ref<Hole> grave = GraveManager::Instance->correctGrave;
+  ASSERT_TRUE(grave);
+  const Ref<HintActivator> hint = find<HintActivator>();
+  EXPECT_EQ(std::ranges::count_if(hint->textPodskazki, [](const Ref<Object>& h) { return h->active(); }), 1);
+  EXPECT_TRUE(hint->textPodskazki.at(static_cast<std::size_t>(grave->graveIndex - 1))->active());
+  run_frames(1);
+  EXPECT_EQ(grave->accion, Elemento::Accion::SinAccion) << "not without the shovel";
+
+  const Ref shovel = take_the_shovel();
+  const Vec3 leant = shovel->initialPosition;
+  run_frames(1);
+  EXPECT_EQ(grave->accion, Elemento::Accion::Agarrar);
+  grave->accion_general();
+  EXPECT_TRUE(AchievementTracker::Instance->isHoleSolved) << "at once";
+  EXPECT_FALSE(Cartera::cartera->objeto_en_mano);
+  EXPECT_TRUE(shovel->object().active());
+  EXPECT_LT(distance(shovel->position(), leant), 0.01F);
+
+  const Ref key = find<B_Key>(Inactive::include);
+  ASSERT_TRUE(key);
+  EXPECT_FALSE(key->object().active());
+  run_for(4.5F);
+  EXPECT_TRUE(key->object().active());
+  EXPECT_LT(distance(key->position(), grave->spawnPoint->position()), 0.2F);
+  EXPECT_EQ(grave->accion, Elemento::Accion::SinAccion) << "dug";
+  EXPECT_TRUE(find<Jugador>()->get<FP_Controller>()->enabled());
+}
+
+TEST_F(Graves, AWrongGraveGassesThenKillsAndTheRightOneStillGivesTheKey) {
+  preferences::set_int(Hole::consequences_key, 0);
+  const Ref<Jugador> player = find<Jugador>();
+  const Vec3 wake = player->posicion_encerrado;
+
+  take_the_shovel();
+  const Ref<Hole> first = a_wrong_grave();
+  first->accion_general();
+  run_for(4 + 8 + 3.5F);
+  EXPECT_EQ(preferences::get_int(Hole::consequences_key), 1);
+  EXPECT_FALSE(player->muerto) << "the first gassing only knocks him out";
+  EXPECT_LT(distance(player->position(), wake), 1.5F) << "he comes to elsewhere";
+  EXPECT_TRUE(player->get<FP_Controller>()->enabled());
+
+  const int day = EstadoEscena::estadoEscena->hora;
+  take_the_shovel();
+  a_wrong_grave()->accion_general();
+  run_for(4 + 5.5F);
+  EXPECT_TRUE(player->muerto) << "every later one kills";
+  run_for(25);
+  EXPECT_EQ(EstadoEscena::estadoEscena->hora, day + 1);
+  EXPECT_FALSE(player->muerto);
+
+  take_the_shovel();
+  GraveManager::Instance->correctGrave->accion_general();
+  run_for(4.5F);
+  EXPECT_TRUE(find<B_Key>()) << "the game can still be won";
+}
+
+using VentHatches = InTheHouse<>;
+
+TEST_F(VentHatches, TheHatchOpensOnlyOnceEveryBoltIsOutDestroyedBoltsCounting) {
+  const Ref hatch = find<VentHatch>();
+  ASSERT_TRUE(hatch);
+  ASSERT_EQ(hatch->bolts.size(), 4U);
+  const Ref<VentBolt> first = hatch->bolts.front();
+  first->accion_general();
+  EXPECT_FALSE(first->isRemoved) << "not without the screwdriver";
+
+  const Refs<Object>& copies = EstadoEscena::estadoEscena->screwdrivers;
+  EXPECT_GE(copies.size(), 3U);
+  const Ref<Object> drawn = *std::ranges::find_if(copies, &Object::active);
+  drawn->get<Screwdriver>()->accion_general();
+  const Vec3 seated = first->position();
+  for (std::size_t i = 0; i + 1 < hatch->bolts.size(); ++i) hatch->bolts[i]->accion_general();
+  EXPECT_TRUE(first->isRemoved) << "out from the moment it is used";
+  hatch->accion_general();
+  EXPECT_FALSE(hatch->hasOpened) << "one bolt is left";
+  run_for(0.6F);
+  EXPECT_NEAR(seated.z - first->position().z, VentBolt::slide, 0.05F);
+
+  destroy(hatch->bolts.back()->object());
+  run_for(1);
+  hatch->accion_general();
+  EXPECT_FALSE(hatch->hasOpened) << "within three seconds of the last try nothing happens";
+  run_for(2.5F);
+  hatch->accion_general();
+  EXPECT_TRUE(hatch->hasOpened);
+  EXPECT_FALSE(hatch->box->active());
+  run_for(5.5F);
+  EXPECT_FALSE(find<VentHatch>()) << "gone after a while";
+}
+
+}  // namespace
+}  // namespace encerrado
