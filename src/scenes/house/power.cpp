@@ -32,7 +32,8 @@ void cabinet(art::Modeller m) {
   m.with(finish::iron.shaded(0.45F)).block({-half, 0, 0}, {half, box_size.y, 0.012F});
   // The sockets: a porcelain base, a brass collar and a bared wire up to the bus bar.
   for (const float x : socket_x) {
-    m.with(finish::porcelain.shaded(0.8F)).block({x - 0.05F, socket_y - 0.14F, 0.012F}, {x + 0.05F, socket_y - 0.08F, 0.05F}, 0.008F);
+    m.with(finish::porcelain.shaded(0.8F))
+        .block({x - 0.05F, socket_y - 0.14F, 0.012F}, {x + 0.05F, socket_y - 0.08F, 0.05F}, 0.008F);
     m.with(finish::brass.shaded(0.7F)).at({x, socket_y - 0.08F, 0.032F}, {-90, 0, 0}).ring(0.022F, 0.006F, 10, 4);
   }
   m.with(finish::copper.shaded(0.6F)).block({-0.26F, 0.7F, 0.015F}, {0.26F, 0.73F, 0.03F});
@@ -47,7 +48,8 @@ void cabinet(art::Modeller m) {
 void cabinet_door(art::Modeller m) {
   const float width = box_size.x - 0.01F;
   m.with(finish::iron.tinted(0x6A7064)).block({0, 0, 0}, {width, box_size.y - 0.01F, 0.018F}, 0.008F);
-  m.with(finish::iron.tinted(0x6A7064).shaded(0.8F)).block({0.06F, 0.08F, 0.018F}, {width - 0.06F, box_size.y - 0.1F, 0.024F}, 0.004F);
+  m.with(finish::iron.tinted(0x6A7064).shaded(0.8F))
+      .block({0.06F, 0.08F, 0.018F}, {width - 0.06F, box_size.y - 0.1F, 0.024F}, 0.004F);
   m.with(finish::paint.tinted(0xD8B020)).at({width / 2, box_size.y - 0.2F, 0.0245F}).panel({0.16F, 0.12F});
   m.with(finish::steel.shaded(0.7F)).rod({width - 0.05F, 0.32F, 0.03F}, {width - 0.05F, 0.46F, 0.03F}, 0.01F);
 }
@@ -131,8 +133,10 @@ Ref<ElectricalPanel> add_electrical_panel(HouseScene& scene) {
 
   // Its door, which opens once by its handle.
   Object& door = box.add_child("Door");
-  door.add<Animator>(AnimatorController{AnimationClip{"Abrir"}.turn("Swing", {{0, {}}, {0.7F, {0, -115, 0}, Ease::out}})});
-  art::show(door.add_child("Swing", {-box_size.x / 2 + 0.005F, 0.005F, box_size.z}), art::model("electrical panel door", cabinet_door));
+  door.add<Animator>(
+      AnimatorController{AnimationClip{"Abrir"}.turn("Swing", {{0, {}}, {0.7F, {0, -115, 0}, Ease::out}})});
+  art::show(door.add_child("Swing", {-box_size.x / 2 + 0.005F, 0.005F, box_size.z}),
+            art::model("electrical panel door", cabinet_door));
   Object& handle = door.add_child("Handle", {0, box_size.y / 2, box_size.z + 0.02F}).set_layer(layer::Elemento);
   handle.add<BoxCollider>(Vec3{box_size.x, box_size.y, 0.04F}).set_trigger(true);
   handle.add<Tirador>().tipo = Tirador::Tipo::Puerta;

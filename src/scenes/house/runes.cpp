@@ -1,7 +1,8 @@
+#include "game/house/runes.h"
+
 #include "art/modelling/model.h"
 #include "engine/physics/collider.h"
 #include "game/effects/camera_filters.h"
-#include "game/house/runes.h"
 #include "game/layers.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/house_scene.h"
@@ -29,7 +30,7 @@ constexpr std::array<RunePlace, 13> rune_places{{
     {"Alcove", "table"},
     {"Kitchen", "rack"},
     {"SecretRoom", "stool"},
-    {"Lair", "slab"},
+    {"ColdRoom", "barrel"},
     {"Workshop", "stool"},
     {"Yard", "well"},
 }};
