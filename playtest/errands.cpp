@@ -6,11 +6,13 @@
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
 #include "game/house/consumers.h"
+#include "game/house/electrical_panel.h"
 #include "game/house/elevator/custom_movement.h"
 #include "game/house/elevator/lift_controls.h"
 #include "game/house/gasoline_place.h"
 #include "game/house/graves.h"
 #include "game/house/need_woman.h"
+#include "game/house/openables.h"
 #include "game/house/padlocks.h"
 #include "game/house/pickups.h"
 #include "game/house/vent_hatch.h"
@@ -49,6 +51,7 @@ bool room_is_open(std::string_view room) {
     const Ref<BookToShelf> shelf = find<BookToShelf>();
     return !shelf || shelf->abierto;
   }
+  if (room == "Cell") return lift_powered(find<CustomMovement>()->electricalPanel);
   if (room == "Yard") {
     const Ref<Backyard_Door> door = find<Backyard_Door>();
     return !door || door->abierta;
@@ -218,7 +221,9 @@ Errand bring_the_woman() {
             const Ref<need_woman> seat = need_woman::Need_woman;
             const Ref<Woman> woman = find<Woman>();
             const Ref<CustomMovement> cabin = find<CustomMovement>();
-            if (!seat || !seat->object().active() || need_woman::abierto || !woman || !cabin) return false;
+            if (!seat || !seat->object().active() || need_woman::abierto || !woman || !cabin ||
+                !lift_powered(cabin->electricalPanel))
+              return false;
             if (!holding<Woman>()) {
               if (!in_room("Cell", Bot::feet())) {
                 const Ref<button_elevator2> call = find<button_elevator2>();
@@ -237,6 +242,33 @@ Errand bring_the_woman() {
             bot.session.expect("her to be seated", [] { return static_cast<bool>(need_woman::abierto); }, 3);
             return true;
           }};
+}
+
+/// The panel's door first, then each tube into its socket; the panel takes one use every three seconds.
+std::vector<Errand> power_errands() {
+  const auto panel_door = [] {
+    const Ref<ElectricalPanel> panel = find<ElectricalPanel>();
+    const Ref<Object> handle = panel ? panel->object().parent()->descendant("Handle") : Ref<Object>{};
+    return handle ? handle->get<Tirador>() : Ref<Tirador>{};
+  };
+  return {
+      {"open the electrical panel",
+       [panel_door](Bot& bot) {
+         const Ref<Tirador> door = panel_door();
+         if (!door || door->esta_abierto || !within_reach(bot, door->object())) return false;
+         if (!to_hand<Tubes>(bot)) return false;
+         use(bot, door->object());
+         bot.session.wait(1);
+         return true;
+       }},
+      use_on<ElectricalPanel, Tubes>(
+          "put a tube in the panel",
+          [panel_door](const ElectricalPanel& panel) {
+            const Ref<Tirador> door = panel_door();
+            return !panel.AllTubesInstalled() && (!door || door->esta_abierto);
+          },
+          ElectricalPanel::actionCooldown + 0.2F),
+  };
 }
 
 }  // namespace
@@ -297,7 +329,7 @@ std::vector<Errand> car_errands() {
 }
 
 std::vector<Errand> house_errands() {
-  return {
+  std::vector<Errand> errands{
       give<Sink, bucket_without_water>("fill the bucket"),
       use_on<ice_, Bucket>(
           "melt the ice", [](const ice_& ice) { return !ice._ice; }, 2.5F),
@@ -323,6 +355,8 @@ std::vector<Errand> house_errands() {
                               return !door.abierta && door.backyard_locks == Backyard_Door::lock_for_backyard();
                             }),
   };
+  std::ranges::move(power_errands(), std::back_inserter(errands));
+  return errands;
 }
 
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit) {

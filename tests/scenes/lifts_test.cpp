@@ -25,6 +25,9 @@ class Lifts : public InTheHouse<> {
 public:
   /// Awake and on their feet, as a player who walks up to a lift is.
   Lifts() {
+    // The panel's tubes are in, unless a test takes the power away.
+    ElectricalPanel& panel = *find<ElectricalPanel>();
+    panel.tube1Installed = panel.tube2Installed = panel.tube3Installed = true;
     player().movimiento_estado(true);
     run_for(0.5F);
   }

@@ -19,6 +19,11 @@ struct Color {
     return {channel(16), channel(8), channel(0), alpha};
   }
   static constexpr Color grey(float level) { return {level, level, level, 1}; }
+  /// From hue, saturation and brightness, each 0..1; a brightness above 1 makes it brighter than white allows.
+  static Color hsv(float hue, float saturation, float value, float alpha = 1);
+
+  /// Its hue, saturation and brightness.
+  Vec3 to_hsv() const;
 
   constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
   /// Brighter or darker, at the same opacity.

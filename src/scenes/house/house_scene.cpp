@@ -82,8 +82,10 @@ void build_house_scene() {
   add_moments(scene);
   add_car(scene);
   add_lifts(scene);
+  add_electrical_panel(scene);
   add_passages(scene);
   add_gasoline(scene);
+  add_runes(scene);
   add_inspections(scene);
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/player/player_rig.h"
 
 namespace encerrado {
+class ElectricalPanel;
 class KnifeManager;
 class Psicopata;
 class PuertaFinal;
@@ -37,6 +38,10 @@ void add_inspections(HouseScene& scene);
 void add_passages(HouseScene& scene);
 /// The petrol's places and the fire that ends the run at the final door.
 void add_gasoline(HouseScene& scene);
+/// The electrical panel, its tubes, and the power of the lift to the cell. After the lifts.
+Ref<ElectricalPanel> add_electrical_panel(HouseScene& scene);
+/// The fourteen runes and their counter. After the passages, whose casket keeps one.
+void add_runes(HouseScene& scene);
 /// The house's scripted moments.
 void add_moments(HouseScene& scene);
 

@@ -459,7 +459,13 @@ void add_casket(HouseScene& scene) {
       AnimatorController{AnimationClip{"Abrir"}
                              .move("Padlock", {{0, {0, 0.1F, 0.16F}}, {0.4F, {0.05F, -0.06F, 0.22F}, Ease::in}})
                              .hide("Padlock", 0.45F)
-                             .turn("Lid", {{0.3F, {}}, {1.1F, {-110, 0, 0}, Ease::out}})});
+                             .turn("Lid", {{0.3F, {}}, {1.1F, {-110, 0, 0}, Ease::out}})
+                             .event(0.6F, [](Object& casket) {
+                               // What it keeps comes into reach as the lid rises.
+                               if (const Ref place = casket.descendant("Rune place")) {
+                                 for (Object* kept : place->children()) kept->set_active(true);
+                               }
+                             })});
   lock.add<Hamok>();
   scene.hud.name(lock, {"Padlock", "Навесной замок"});
 }
