@@ -6,6 +6,7 @@
 #include "game/house/vent_hatch.h"
 #include "game/player/cartera.h"
 #include "game/player/fp_controller.h"
+#include "game/player/player_damage.h"
 #include "game/services/achievement_tracker.h"
 #include "support/in_the_house.h"
 
@@ -69,6 +70,7 @@ TEST_F(Graves, AWrongGraveGassesThenKillsAndTheRightOneStillGivesTheKey) {
   EXPECT_FALSE(player->muerto) << "the first gassing only knocks him out";
   EXPECT_LT(distance(player->position(), wake), 1.5F) << "he comes to elsewhere";
   EXPECT_TRUE(player->get<FP_Controller>()->enabled());
+  EXPECT_FALSE(player->get<PlayerDamage>()->isDead) << "awake, his wounds count again";
 
   const int day = EstadoEscena::estadoEscena->hora;
   take_the_shovel();

@@ -178,6 +178,8 @@ Sequence PlayerConsequences::wake_up() {
   co_await seconds(rising_seconds);
   set_enabled(fpController, true);
   set_enabled(fpCameraLook, true);
+  // The gas laid the player down as if dead: awake, wounds count again.
+  if (const Ref wounds = playerObject->get<PlayerDamage>()) wounds->isDead = false;
   set_active(timeline_return, true);
   set_enabled(cavnas_main, true);
   set_active(time_line_gas, false);
