@@ -27,6 +27,10 @@ struct HouseScene {
 
 /// The locked rooms, and what keeps the keys of the exits locked away. After the pick-ups.
 void add_room_locks(HouseScene& scene);
+/// The piano, which keeps the attic key, and the stand for its pages, which it lays. After the room locks.
+void add_piano(HouseScene& scene, Object& attic_key);
+/// The pantry's combination padlock, its digits about the house and the note that tells where, which it lays.
+void add_pantry_padlock(HouseScene& scene);
 /// The things to take up and look at closely.
 void add_inspections(HouseScene& scene);
 /// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.
