@@ -1,9 +1,12 @@
 #include "commands.h"
 #include "engine/core/search.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/ui/text.h"
+#include "game/flow/estado_escena.h"
 #include "game/house/combination_padlock.h"
 #include "game/house/piano.h"
 #include "game/house/pickups.h"
+#include "game/psychopath/psicopata.h"
 #include "game/text/ui_cmanager.h"
 #include "tour/staging.h"
 
@@ -63,15 +66,20 @@ void piano(Session& session) {
 /// The pantry's padlock, its digits on their walls, close up, and open.
 void padlock(Session& session) {
   combination::Padlock& lock = *find<combination::Padlock>();
+  if (const Ref<Codigo> note = find<Codigo>()) {
+    const Vec3 at = note->object().position();
+    view_from(session, at + Vec3{0, 0.4F, 0.08F}, at);
+    session.shot("padlock_note");
+  }
   face(session, lock.object(), 0.9F, 0.1F, -0.1F);
   session.shot("padlock");
+  // No scare turns the view away from the walls.
+  EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->random_screamer);
+  EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->BadScenes);
   for (const Ref<WorldText>& digit : lock.combinationTexts) {
-    face(session, digit->object(), -1.8F, 0, 0);
+    const Vec3 at = digit->object().position();
+    view_from(session, at - digit->object().forward() * 1.8F + digit->object().right() * 0.7F, at);
     session.shot(fmt::format("padlock_digit_{}", digit->object().name()));
-  }
-  if (const Ref<Codigo> note = find<Codigo>()) {
-    face(session, note->object(), 0.35F, 0.45F, 0);
-    session.shot("padlock_note");
   }
   lock.accion_general();
   session.wait(0.3F);
@@ -93,8 +101,13 @@ void padlock(Session& session) {
 
 const TourLeg puzzles_leg{"puzzles", [](Session& session) {
                             enter_house(session);
-                            piano(session);
+                            // He stays in his den, out of the pictures.
+                            Psicopata& him = *find<Psicopata>();
+                            him.nav_mesh_agent->warp(him.punto_sotano->position());
+                            him.object().set_active(false);
                             padlock(session);
+                            piano(session);
+                            him.object().set_active(true);
                           }};
 
 }  // namespace

@@ -20,6 +20,6 @@ inline std::span<const std::string_view> page_notes(int page) {
 
 /// The rooms where the padlock's three digits are painted up, in the order in which they are dialled, as the code note
 /// names them.
-inline constexpr std::array<std::string_view, 3> code_rooms{"Bathroom", "Nursery", "Library"};
+inline constexpr std::array<std::string_view, 3> code_rooms{"Bathroom", "Nursery", "LivingRoom"};
 
 }  // namespace encerrado::art

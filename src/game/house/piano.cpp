@@ -153,7 +153,7 @@ Sequence PianoMechanic::KeyCooldown() {
 }
 
 Sequence PianoMechanic::AnimateKeyPress(Ref<Object> key) {
-  // It starts after the cooldown that the same press began, so it asks whether a press is being counted.
+  // Not during a cooldown: the press that counts starts it before its own cooldown begins.
   if (!canPressKey) co_return;
   const Quat rest = key->local_rotation();
   const Vec3 euler = key->local_euler();

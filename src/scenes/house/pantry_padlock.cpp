@@ -36,7 +36,7 @@ struct DigitWall {
   float height;
 };
 constexpr std::array<DigitWall, 3> digit_walls{
-    {{Side::east, -4.3F, 1.3F}, {Side::north, -1.8F, 1.6F}, {Side::south, -7.3F, 2.45F}}};
+    {{Side::east, -4.3F, 1.3F}, {Side::north, -1.8F, 1.6F}, {Side::south, -11.3F, 1.45F}}};
 
 /// The note lies in one of these.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> note_places{

@@ -46,7 +46,7 @@ const std::array<PagePlaces, 2> pages{{
      {{{"LivingRoom", "mantelpiece"}, {"Bedroom", "chest of drawers"}, {"Lair", "workbench"}}}},
     {PagesOctaves::Tipo::Tipo_2,
      {"page_octave_2", {"Page of music, II", "Нотный лист, II"}, "drop_soft_1"},
-     {{{"Library", "table"}, {"Landing", "side table"}, {"Workshop", "table"}}}},
+     {{{"Library", "table"}, {"Landing", "side table"}, {"LivingRoom", "sofa"}}}},
 }};
 
 /// One copy of the page is kept, drawn among its places.

@@ -92,15 +92,11 @@ Puerta& ordinary(const HungDoor& door) {
   return door.leaf->add<Puerta>();
 }
 
-/// What lies free until the puzzles guard it: the doors without a lock of their own swing as any other.
+/// What lies free until the puzzles guard it: the garage's iron door swings as any other.
 void free_doors(HouseScene& scene) {
-  for (const std::string_view name : {"Garage"}) {
-    Puerta& door = ordinary(scene.house.door(name));
-    if (name == "Garage") {
-      door.sonidoAbrir = load_sound("metal_door_open");
-      door.sonidoCerrar = load_sound("metal_door_close");
-    }
-  }
+  Puerta& door = ordinary(scene.house.door("Garage"));
+  door.sonidoAbrir = load_sound("metal_door_open");
+  door.sonidoCerrar = load_sound("metal_door_close");
 }
 
 void lock_doors(HouseScene& scene) {

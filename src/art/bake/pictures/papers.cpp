@@ -1,6 +1,7 @@
 // The papers that the player carries: pages of a diary, notes, the code and the pages of music.
 
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "art/bake/pictures/painting.h"
@@ -58,13 +59,27 @@ Painting note(int number) {
   return p;
 }
 
+/// A room's name as it is written: "LivingRoom" as "Living room".
+std::string written(std::string_view room) {
+  std::string words;
+  for (const char c : room) {
+    if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) {
+      words += ' ';
+      words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      words += c;
+    }
+  }
+  return words;
+}
+
 /// A scrap that lists, in pencil, the rooms whose walls hold the padlock's digits, first to last.
 Painting code_paper() {
   Painting p = sheet(Color::hex(0xD4C8A4), 256);
   p.paint(lettering("the lock", {128, 40}, 30, Typeface::italic), ink);
   for (std::size_t i = 0; i < code_rooms.size(); ++i) {
     const float y = 96 + static_cast<float>(i) * 52;
-    p.paint(lettering(fmt::format("{}. {}", i + 1, code_rooms[i]), {128, y}, 34, Typeface::serif_bold), ink);
+    p.paint(lettering(fmt::format("{}. {}", i + 1, written(code_rooms[i])), {128, y}, 34, Typeface::serif_bold), ink);
   }
   p.paint(stroke({{40, 236}, {128, 242}, {216, 232}}, 3), pencil.with_alpha(0.8F));
   return p.stains(Color::hex(0x806028, 0.35F), 0.2F, 2);
