@@ -112,7 +112,7 @@ void add_keys(PianoMechanic& piano) {
 /// The view of the keys, and its way back.
 void add_close_up(HouseScene& scene, PianoMechanic& piano) {
   Object& root = piano.object();
-  piano.pianoViewPosition = root.add_child("Piano view", {-0.3F, 1.22F, 1.0F})
+  piano.pianoViewPosition = root.add_child("Piano view", {-0.3F, 1.14F, 0.9F})
                                 .look_at(root.pose().position + root.rotation() * Vec3{-0.3F, 0.74F, 0.4F});
   Object& view = Object::create("Piano close-up camera");
   Camera& camera = view.add<Camera>();
@@ -127,7 +127,7 @@ void add_close_up(HouseScene& scene, PianoMechanic& piano) {
   Canvas& canvas = add_canvas("Piano close-up", order::close_up);
   Object& panel = canvas.object();
   add_label(panel, {"Play the tune on its keys", "Сыграйте мелодию на клавишах"},
-            Layout::at(anchor::top, {0, -40}, {700, 40}), 26, palette::brass);
+            Layout::at(anchor::bottom, {0, 40}, {700, 40}), 26, palette::brass);
   Button& back = add_button(panel, {"Step back", "Отойти"}, Layout::at(anchor::top_right, {-30, -30}, {220, 56}));
   panel.set_active(false);
   piano.canvasToEnable = panel;
@@ -210,7 +210,7 @@ void add_piano(HouseScene& scene, Object& attic_key) {
   piano.statusUnlockedEnglish = "Both pages are up. The lid lifts.";
   piano.statusUnlockedEspañol = "Оба листа на месте. Крышка поднимается.";
   piano.feedbackText =
-      letter(root, "Piano feedback", {{-0.3F, 1.0F, 0.37F}, from_euler({0, 180, 0})}, "", 1.6F, Color::hex(0xC02A1E));
+      letter(root, "Piano feedback", {{-0.3F, 0.9F, 0.37F}, from_euler({0, 180, 0})}, "", 1.6F, Color::hex(0xC02A1E));
   Object& glow = root.add_child("Piano glow", {-0.28F, 0.7F, 0.9F});
   glow.add<Light>(Color::hex(0xFFC880), 0.8F, 2).dynamic = true;
   glow.set_active(false);
