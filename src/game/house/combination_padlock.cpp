@@ -174,7 +174,7 @@ Sequence Padlock::FallAfter(float delay) {
   co_await seconds(delay);
   if (!get<Body>()) {
     object().add<Body>(Motion::dynamic, 1.0F);
-    log::info("Rigidbody добавлен к замку.");
+    log::info("Замку добавлено тело, он падает.");
   }
 }
 
