@@ -1,11 +1,16 @@
 #include "errands.h"
 
+#include "art/pickups/paper_writing.h"
 #include "engine/core/search.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/flow/car_escape.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
+#include "game/house/combination_padlock.h"
 #include "game/house/consumers.h"
+#include "game/house/doors.h"
 #include "game/house/electrical_panel.h"
 #include "game/house/elevator/custom_movement.h"
 #include "game/house/elevator/lift_controls.h"
@@ -14,11 +19,13 @@
 #include "game/house/need_woman.h"
 #include "game/house/openables.h"
 #include "game/house/padlocks.h"
+#include "game/house/piano.h"
 #include "game/house/pickups.h"
 #include "game/house/vent_hatch.h"
 #include "game/player/cartera.h"
 #include "game/player/climbing.h"
 #include "game/psychopath/noise_props.h"
+#include "game/text/ui_cmanager.h"
 #include "scenes/house/plan.h"
 #include "scenes/house/room.h"
 
@@ -32,8 +39,16 @@ bool unlocked(std::string_view padlock) {
   return !its || its->abierto;
 }
 
+/// The pantry, until its combination padlock has opened its doors.
+bool pantry_open() {
+  const Ref<combination::Padlock> lock = find<combination::Padlock>(Inactive::include);
+  const Ref<PuertaControl> door = lock && lock->firstDoor ? lock->firstDoor->get<PuertaControl>() : nullptr;
+  return !door || door->estado == PuertaControl::Estado::Abierta;
+}
+
 /// Which rooms stay shut until what.
 bool room_is_open(std::string_view room) {
+  if (room == "Pantry") return pantry_open();
   if (room == "Kitchen") return unlocked("Kitchen padlock");
   if (room == "Workshop") return unlocked("Workshop padlock");
   if (room == "MusicRoom") return unlocked("MusicRoom padlock");
@@ -271,6 +286,69 @@ std::vector<Errand> power_errands() {
   };
 }
 
+/// At the piano, once its pages stand beside it: the tune that they show, key by key, and back out of the view.
+Errand play_the_piano() {
+  // Once its key has come out, it is done with, wherever the key has gone since.
+  return {"play the piano", [solved = std::make_shared<bool>(false)](Bot& bot) {
+            const Ref<PianoMechanic> piano = find<PianoMechanic>();
+            const Ref<CherdakKey> reward = find<CherdakKey>(Inactive::include);
+            if (reward && reward->object().active()) *solved = true;
+            if (*solved || !piano || !piano->areAllOctavesCollected || !reward || !within_reach(bot, piano->object())) {
+              return false;
+            }
+            bot.session.expect(
+                "the piano to be free",
+                [&] { return !piano->isInteracting && !(piano->uiManager && piano->uiManager->IsDisplayingText()); },
+                12);
+            use(bot, piano->object());
+            bot.session.expect("the view of the keys", [&] { return piano->isCameraAtTarget; }, 4);
+            // What the two pages on the stand show, first the first page's notes and then the second's.
+            for (const int page : {1, 2}) {
+              for (const std::string_view note : art::page_notes(page)) {
+                const Object& key = *piano->object().descendant(fmt::format("Key {}", note));
+                bot.controls.click_in_world(key.position() + key.rotation() * key.get<BoxCollider>()->centre());
+                bot.session.wait(0.35F);
+              }
+            }
+            *solved = bot.session.wait_until([&] { return reward->object().active(); }, 6);
+            bot.controls.click("Step back");
+            bot.session.expect("the view to come back", [&] { return !piano->isInteracting; }, 4);
+            return true;
+          }};
+}
+
+/// Reads the note, then the digits on the walls of the rooms that it names, in its order, and turns each wheel to
+/// its digit the shorter way round.
+Errand dial_the_padlock() {
+  return {"dial the pantry's padlock", [](Bot& bot) {
+            const Ref<combination::Padlock> lock = find<combination::Padlock>();
+            if (!lock || pantry_open() || !within_reach(bot, lock->object())) return false;
+            const Ref<Codigo> note = to_hand<Codigo>(bot);
+            if (!note) return false;
+            take(bot, note);
+            std::vector<int> code;
+            for (const std::string_view room : art::code_rooms) {
+              const Ref<Object> daub = find_named(fmt::format("Code digit in the {}", room));
+              code.push_back(std::stoi(daub->get<WorldText>()->text));
+            }
+            use(bot, lock->object());
+            bot.session.expect("the padlock's close-up", [&] { return lock->lockCamera->active(); }, 3);
+            for (std::size_t i = 0; i < lock->wheels.size() && i < code.size(); ++i) {
+              combination::LockWheel& wheel = *lock->wheels[i];
+              while (wheel.CurrentValue() != code[i]) {
+                const int up = (code[i] - wheel.CurrentValue() + 10) % 10;
+                const Vec2 centre{Camera::on_screen()->to_screen(wheel.object().position())};
+                bot.controls.click_at(centre + Vec2{up <= 5 ? -12.0F : 12.0F, 0});
+                bot.session.expect("the wheel to turn", [&] { return wheel.isRotating; }, 1);
+                bot.session.expect("the wheel to stop", [&] { return !wheel.isRotating; }, 3);
+              }
+            }
+            bot.session.expect("the pantry's doors to open", pantry_open, 3);
+            bot.session.wait(1.2F);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<Errand> fire_errands() {
@@ -340,6 +418,10 @@ std::vector<Errand> house_errands() {
       unlock<KitcherLock, KeyKitchern>("open the kitchen"),
       unlock<TrabaCellar, CellarKey>("open the workshop"),
       unlock<LockClass, ClassKey>("open the music room"),
+      use_on<PageOctavesSurface, PagesOctaves>("put a page of music on its stand",
+                                               [](const auto& stand) { return !stand.accionRealizada; }),
+      play_the_piano(),
+      dial_the_padlock(),
       unlock<TrabaCherdak, CherdakKey>("open the attic"),
       use_on<wooden_plank, Tenaza>("knock a board off the backyard door",
                                    [](const auto& board) { return !board.caida; }),

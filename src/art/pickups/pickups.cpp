@@ -107,7 +107,7 @@ const std::map<std::string_view, PickupDesign>& designs() {
       {"escopeta", carried(shotgun, {0, 0.36F, 0}, 0.018F, {82, 14, 0}, {0, 0.06F, -0.1F})},
 
       // Papers.
-      {"codigo", paper("code_paper", {0.1F, 0.08F})},
+      {"codigo", paper("code_paper", {0.12F, 0.12F})},
       {"page1", paper("diary_page_1", {0.15F, 0.19F})},
       {"page2", paper("diary_page_2", {0.15F, 0.19F})},
       {"page3", paper("diary_page_3", {0.15F, 0.19F})},

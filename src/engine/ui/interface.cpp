@@ -132,7 +132,10 @@ void Interface::route(const input_event::Finger& finger) {
   switch (finger.action) {
     case Action::down:
       pointer.pressed = under;
-      if (!graphic_at(finger.position)) press_collider_at(finger.position);
+      if (!graphic_at(finger.position)) {
+        collider_press_ = finger.position;
+        press_collider_at(finger.position);
+      }
       tell(under, &PointerTarget::on_pointer_down, event);
       break;
     case Action::move: tell(pointer.pressed, &PointerTarget::on_pointer_drag, event); break;

@@ -19,6 +19,8 @@ public:
   static Ref<Graphic> graphic_at(Vec2 point);
   /// The object whose targets would be told of it, or empty.
   static Ref<Object> target_at(Vec2 point);
+  /// Where the latest press that went through to a collider came down, in screen points.
+  static Vec2 collider_press() { return collider_press_; }
 
   void run(Phase phase) override;
 
@@ -31,6 +33,7 @@ private:
   void route(const input_event::Finger& finger);
 
   std::map<int, Pointer> pointers_;
+  static inline Vec2 collider_press_{0};
 };
 
 }  // namespace encerrado

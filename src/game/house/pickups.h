@@ -19,6 +19,7 @@ inline constexpr char pliers[] = "E_Pinza";
 inline constexpr char pincers[] = "E_Tenaza";
 inline constexpr char torch[] = "E_Soplete";
 inline constexpr char box[] = "E_Caja";
+inline constexpr char code[] = "E_Codigo";
 }  // namespace hand_state
 
 /// A pick-up that is nothing but its hand model.
@@ -50,6 +51,14 @@ class bucket_without_water : public Carried<ObjetosEnMano::bucket_without_water,
 class Pinza : public Carried<ObjetosEnMano::pinza, hand_state::pliers> {};
 class Tenaza : public Carried<ObjetosEnMano::tenaza, hand_state::pincers> {};
 class ZippoLighter : public Carried<ObjetosEnMano::zippo_light, hand_state::none> {};
+/// The code note: a scrap of paper, which lands without a sound.
+class Codigo : public Carried<ObjetosEnMano::codigo, hand_state::code> {
+public:
+  void on_create() override {
+    Carried::on_create();
+    liviano = true;
+  }
+};
 /// The blowtorch. Cutting with it moves its hand model to "C_Soplete", and stopping to "S_Soplete".
 class Soplete : public Carried<ObjetosEnMano::soplete, hand_state::torch> {};
 

@@ -32,6 +32,10 @@ void add_room_locks(HouseScene& scene);
 void add_graves(HouseScene& scene);
 /// The hatch bolted across the vent's branch to the inner attic's key.
 void add_vent_hatch(HouseScene& scene);
+/// The piano, which keeps the attic key, and the stand for its pages, which it lays. After the room locks.
+void add_piano(HouseScene& scene, Object& attic_key);
+/// The pantry's combination padlock, its digits about the house and the note that tells where, which it lays.
+void add_pantry_padlock(HouseScene& scene);
 /// The things to take up and look at closely.
 void add_inspections(HouseScene& scene);
 /// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.

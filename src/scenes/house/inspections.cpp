@@ -6,9 +6,9 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
-#include "game/flow/jugador.h"
 #include "game/layers.h"
 #include "game/player/inspect_object.h"
+#include "scenes/house/close_ups.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/widgets/widgets.h"
 
@@ -18,20 +18,6 @@ namespace encerrado::scenes {
 namespace {
 
 namespace finish = art::finish;
-
-/// Keeps the player where he stands, eyes and legs, while its object is shown.
-class HeldStill : public Component {
-public:
-  Ref<Jugador> jugador;
-
-  void on_enable() override { set_free(false); }
-  void on_disable() override { set_free(true); }
-
-private:
-  void set_free(bool free) const {
-    if (jugador && !jugador->muerto) jugador->movimiento_estado(free);
-  }
-};
 
 struct CloseUp {
   std::string name;

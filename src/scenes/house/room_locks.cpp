@@ -92,15 +92,11 @@ Puerta& ordinary(const HungDoor& door) {
   return door.leaf->add<Puerta>();
 }
 
-/// What lies free until the puzzles guard it: the doors without a lock of their own swing as any other.
+/// What lies free until the puzzles guard it: the garage's iron door swings as any other.
 void free_doors(HouseScene& scene) {
-  for (const std::string_view name : {"Pantry", "Pantry 2", "Garage"}) {
-    Puerta& door = ordinary(scene.house.door(name));
-    if (name == "Garage") {
-      door.sonidoAbrir = load_sound("metal_door_open");
-      door.sonidoCerrar = load_sound("metal_door_close");
-    }
-  }
+  Puerta& door = ordinary(scene.house.door("Garage"));
+  door.sonidoAbrir = load_sound("metal_door_open");
+  door.sonidoCerrar = load_sound("metal_door_close");
 }
 
 void lock_doors(HouseScene& scene) {
@@ -119,6 +115,7 @@ void lock_doors(HouseScene& scene) {
   padlock<TrabaCherdak2>(scene, "InnerAttic", finish::rust.shaded(0.8F));
   padlock<SecretDoor>(scene, "SecretRoom", finish::brass);
   free_doors(scene);
+  add_pantry_padlock(scene);
 }
 
 // The red key: the empty bucket filled at the kitchen sink melts the ice round the safe key, which opens the study's
@@ -314,8 +311,10 @@ void add_locker(HouseScene& scene) {
 // The attic's keys and the board across the catwalk's gap.
 
 void add_attic_ways(HouseScene& scene) {
-  lay_at<CherdakKey>(scene, {"cherdak_key", {"Attic key", "Ключ от чердака"}, "drop_key_1"},
-                     scene.house.room("MusicRoom").spot("side table"));
+  // The piano keeps it.
+  add_piano(scene, lay_at<CherdakKey>(scene, {"cherdak_key", {"Attic key", "Ключ от чердака"}, "drop_key_1"},
+                                      scene.house.room("MusicRoom").spot("side table"))
+                       .object());
   lay_at<CherdakKey2>(scene, {"cherdak_key2", {"Inner attic key", "Ключ от дальнего чердака"}, "drop_key_2"},
                       scene.house.place("vent_key"));
   lay_at<Board>(scene, {"Board", {"Plank", "Доска"}, "drop_wood_1"}, scene.house.room("BoxRoom").spot("crate"));

@@ -1,9 +1,11 @@
 // The papers that the player carries: pages of a diary, notes, the code and the pages of music.
 
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "art/bake/pictures/painting.h"
+#include "art/pickups/paper_writing.h"
 
 namespace encerrado::art {
 namespace {
@@ -57,16 +59,46 @@ Painting note(int number) {
   return p;
 }
 
-/// A scrap with a number of three digits, written large.
-Painting code_paper(std::string_view digits) {
-  Painting p = sheet(Color::hex(0xD4C8A4));
-  p.paint(lettering(digits, {64, 64}, 46, Typeface::serif_bold), ink);
-  p.paint(stroke({{22, 94}, {64, 98}, {106, 92}}, 2), ink.with_alpha(0.8F));
+/// A room's name as it is written: "LivingRoom" as "Living room".
+std::string written(std::string_view room) {
+  std::string words;
+  for (const char c : room) {
+    if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) {
+      words += ' ';
+      words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      words += c;
+    }
+  }
+  return words;
+}
+
+/// A scrap that lists, in pencil, the rooms whose walls hold the padlock's digits, first to last.
+Painting code_paper() {
+  Painting p = sheet(Color::hex(0xD4C8A4), 256);
+  p.paint(lettering("the lock", {128, 40}, 30, Typeface::italic), ink);
+  for (std::size_t i = 0; i < code_rooms.size(); ++i) {
+    const float y = 96 + static_cast<float>(i) * 52;
+    p.paint(lettering(fmt::format("{}. {}", i + 1, written(code_rooms[i])), {128, y}, 34, Typeface::serif_bold), ink);
+  }
+  p.paint(stroke({{40, 236}, {128, 242}, {216, 232}}, 3), pencil.with_alpha(0.8F));
   return p.stains(Color::hex(0x806028, 0.35F), 0.2F, 2);
 }
 
-/// A stave with a clef and five notes; each is a step up from the bottom line (0) in lines and spaces.
-Painting music_page(std::array<int, 5> melody, std::string_view title) {
+/// A note's place on the stave as it is written under an octave sign, an octave below the sound: lines and spaces up
+/// from the bottom line, E4.
+int written_step(std::string_view note) {
+  constexpr std::string_view letters = "CDEFGAB";
+  const auto letter = static_cast<int>(letters.find(note.front()));
+  const int octave = note.back() - '0' - 1;
+  return (octave - 4) * 7 + letter - 2;
+}
+
+/// A stave with a clef, an octave sign and the page's notes, each numbered in the tune above it and named below it.
+Painting music_page(int page) {
+  const std::span<const std::string_view> notes = page_notes(page);
+  const std::string_view title = page == 1 ? "I" : "II";
+  const std::size_t first = page == 1 ? 1 : first_page_notes.size() + 1;
   Painting p = sheet(Color::hex(0xE0D4B0), 256);
   p.paint(lettering(title, {128, 30}, 26, Typeface::italic), ink);
   constexpr float bottom = 150;
@@ -91,19 +123,24 @@ Painting music_page(std::array<int, 5> melody, std::string_view title) {
                         {40, 130}}),
                  3.5F),
           ink);
-  for (std::size_t i = 0; i < melody.size(); ++i) {
-    const float x = 92 + static_cast<float>(i) * 32;
-    const float y = bottom - static_cast<float>(melody[i]) * gap / 2;
+  p.paint(lettering("8va", {60, 62}, 18, Typeface::italic), ink);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    const int step = written_step(notes[i]);
+    const float x = 100 + static_cast<float>(i) * 52;
+    const float y = bottom - static_cast<float>(step) * gap / 2;
+    if (notes[i].find('#') != std::string_view::npos) p.paint(lettering("#", {x - 20, y}, 22), ink);
+    p.paint(lettering(fmt::format("{}", first + i), {x, 62}, 18, Typeface::serif), pencil);
+    p.paint(lettering(notes[i], {x, 196}, 22), ink);
     p.paint(ellipse({x, y}, {8.5F, 6}).turned(-20, {x, y}), ink);
-    const bool up = melody[i] < 4;
+    const bool up = step < 4;
     p.paint(rectangle(up ? Vec2{x + 6.5F, y - 46} : Vec2{x - 8.5F, y}, up ? Vec2{x + 8.5F, y} : Vec2{x - 6.5F, y + 46}),
             ink);
-    for (int ledger = -2; ledger >= melody[i]; ledger -= 2) {
+    for (int ledger = -2; ledger >= step; ledger -= 2) {
       const float ly = bottom - static_cast<float>(ledger) * gap / 2;
       p.paint(rectangle({x - 13, ly - 1}, {x + 13, ly + 1}), ink);
     }
   }
-  handwriting(p, 200, 16, 2, ink, {30, 226});
+  handwriting(p, 224, 16, 1, ink, {30, 226});
   return p.stains(Color::hex(0x806028, 0.3F), 0.15F, 3);
 }
 
@@ -114,9 +151,9 @@ const Chapter papers{[](Cookbook& book) {
   for (int number = 1; number <= 3; ++number) {
     add_texture(book, fmt::format("note_{}", number), [number] { return note(number); });
   }
-  add_texture(book, "code_paper", [] { return code_paper("739"); });
-  add_texture(book, "music_page_1", [] { return music_page({0, 2, 4, 3, 7}, "I"); });
-  add_texture(book, "music_page_2", [] { return music_page({6, 4, 5, 1, -1}, "II"); });
+  add_texture(book, "code_paper", [] { return code_paper(); });
+  add_texture(book, "music_page_1", [] { return music_page(1); });
+  add_texture(book, "music_page_2", [] { return music_page(2); });
 }};
 
 }  // namespace
