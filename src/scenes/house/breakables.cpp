@@ -90,7 +90,7 @@ void add_blowpipe(HouseScene& scene) {
       lay<Bambu>(scene.hud, {"bambu", {"Blowpipe", "Духовая трубка"}, "drop_wood_1"}, offset(wall, {0, 0, 0.05F}))
           .object();
   pipe.get<Body>()->hold_still();
-  for (const float x : {0.12F, 0.18F}) {
+  for (const float x : {0.1F, 0.28F}) {
     Object& dart =
         lay<Dardo>(scene.hud, {"dardo", {"Dart", "Дротик"}, "drop_metal_2"}, offset(wall, {x, 0.3F, 0.04F})).object();
     dart.get<Body>()->hold_still();

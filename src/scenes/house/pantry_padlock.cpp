@@ -40,7 +40,7 @@ constexpr std::array<DigitWall, 3> digit_walls{
 
 /// The note lies in one of these.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> note_places{
-    {{"LivingRoom", "armchair"}, {"EastCorridor", "stool"}, {"WestCorridor", "stool"}}};
+    {{"LivingRoom", "armchair"}, {"EastCorridor", "stool"}, {"BackPassage", "cupboard"}}};
 
 Refs<WorldText> daub_digits(HouseScene& scene) {
   Refs<WorldText> digits;

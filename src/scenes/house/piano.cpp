@@ -43,10 +43,10 @@ struct PagePlaces {
 const std::array<PagePlaces, 2> pages{{
     {PagesOctaves::Tipo::Tipo_1,
      {"page_octave_1", {"Page of music, I", "Нотный лист, I"}, "drop_soft_1"},
-     {{{"LivingRoom", "mantelpiece"}, {"Bedroom", "chest of drawers"}, {"Lair", "workbench"}}}},
+     {{{"Study", "cupboard"}, {"Library", "armchair"}, {"Hall", "table"}}}},
     {PagesOctaves::Tipo::Tipo_2,
      {"page_octave_2", {"Page of music, II", "Нотный лист, II"}, "drop_soft_1"},
-     {{{"Library", "table"}, {"Landing", "side table"}, {"LivingRoom", "sofa"}}}},
+     {{{"Bathroom", "basin"}, {"CoalPassage", "shelf"}, {"GunRoom", "cupboard"}}}},
 }};
 
 /// One copy of the page is kept, drawn among its places.

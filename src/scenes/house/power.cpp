@@ -81,9 +81,9 @@ struct Place {
 
 // None lies in the garage or the cell, which the panel powers the way to.
 const std::array<std::array<Place, 3>, 3> tube_places{{
-    {{{"BoilerRoom", "drum"}, {"Library", "table"}, {"Bedroom", "chest of drawers"}}},
+    {{{"Nursery", "table"}, {"Hall", "bench"}, {"WestCorridor", "stool"}}},
     {{{"CoalPassage", "shelf"}, {"Hall", "chest of drawers"}, {"Bathroom", "basin"}}},
-    {{{"ColdRoom", "block"}, {"LivingRoom", "sofa"}, {"WestCorridor", "stool"}}},
+    {{{"ColdRoom", "block"}, {"LivingRoom", "sofa"}, {"Kitchen", "cupboard"}}},
 }};
 
 /// Each tube in one of its three places, drawn for the run.

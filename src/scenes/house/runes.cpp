@@ -21,13 +21,13 @@ struct RunePlace {
 // The fifteenth place is the casket's, behind the hook's key.
 constexpr std::array<RunePlace, 13> rune_places{{
     {"Bedroom", "bed"},
-    {"Bathroom", "stool"},
+    {"Cell", "stool"},
     {"Landing", "wheelchair"},
     {"GunRoom", "armchair"},
     {"MusicRoom", "sofa"},
     {"InnerAttic", "mattress"},
-    {"LivingRoom", "mantelpiece"},
-    {"Alcove", "table"},
+    {"Corridor", "table"},
+    {"Cell", "table"},
     {"Kitchen", "rack"},
     {"SecretRoom", "stool"},
     {"ColdRoom", "barrel"},
