@@ -161,7 +161,8 @@ Car build_car(HouseScene& scene) {
 
   // The battery goes in under the bonnet, which is left up.
   Object& bonnet = part(root, "Bonnet", car::bonnet_hinge, "car bonnet", car::bonnet);
-  aimed_at(bonnet, {1.5F, 0.3F, 1.1F}, {0, 0.08F, 0.6F});
+  // Above the body's solid, where a look at the bonnet reaches it.
+  aimed_at(bonnet, {1.5F, 0.3F, 1.1F}, {0, 0.28F, 0.6F});
   const art::PickupDesign& battery_looks = *art::pickup_design("battery");
   const Ref<Object> battery =
       part(root, "Battery", car::battery_tray + Vec3{0, 0.02F, 0}, "battery", battery_looks.design).set_active(false);
