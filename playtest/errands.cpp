@@ -10,6 +10,7 @@
 #include "game/house/barricades.h"
 #include "game/house/combination_padlock.h"
 #include "game/house/consumers.h"
+#include "game/house/door_interaction.h"
 #include "game/house/doors.h"
 #include "game/house/electrical_panel.h"
 #include "game/house/elevator/custom_movement.h"
@@ -66,7 +67,11 @@ bool room_is_open(std::string_view room) {
     const Ref<BookToShelf> shelf = find<BookToShelf>();
     return !shelf || shelf->abierto;
   }
-  if (room == "Cell") return lift_powered(find<CustomMovement>()->electricalPanel);
+  if (room == "Cell") return lift_powered(find<CustomMovement>()->electricalPanel) && room_is_open("Garage");
+  if (room == "Garage" || room == "LiftShaft") {
+    const Ref<DoorInteraction> door = find<DoorInteraction>();
+    return !door || door->isDoorOpened;
+  }
   if (room == "Yard") {
     const Ref<Backyard_Door> door = find<Backyard_Door>();
     return !door || door->abierta;
@@ -140,20 +145,22 @@ void take(Bot& bot, const Ref<T>& item) {
 /// Uses the first `Target` that `pending` holds for, with a `Item` in the hand, or with empty hands for `void`.
 template <class Target, class Item = void>
 Errand use_on(std::string what, std::function<bool(const Target&)> pending, float settle = 0.6F) {
-  return {std::move(what), [pending = std::move(pending), settle](Bot& bot) {
-            for (const Ref<Target>& target : find_all<Target>()) {
-              if (!pending(*target) || !within_reach(bot, target->object())) continue;
-              if constexpr (!std::is_void_v<Item>) {
-                const Ref<Item> item = to_hand<Item>(bot);
-                if (!item) return false;
-                take(bot, item);
-              }
-              use(bot, target->object());
-              bot.session.wait(settle);
-              return true;
-            }
-            return false;
-          }};
+  Errand errand{std::move(what), [pending = std::move(pending), settle](Bot& bot) {
+                  for (const Ref<Target>& target : find_all<Target>()) {
+                    if (!pending(*target) || !within_reach(bot, target->object())) continue;
+                    if constexpr (!std::is_void_v<Item>) {
+                      const Ref<Item> item = to_hand<Item>(bot);
+                      if (!item) return false;
+                      take(bot, item);
+                    }
+                    use(bot, target->object());
+                    bot.session.wait(settle);
+                    return true;
+                  }
+                  return false;
+                }};
+  if constexpr (!std::is_void_v<Item>) errand.in_hand = [] { return holding<Item>(); };
+  return errand;
 }
 
 template <class Lock, class Key>
@@ -283,6 +290,18 @@ std::vector<Errand> power_errands() {
             return !panel.AllTubesInstalled() && (!door || door->esta_abierto);
           },
           ElectricalPanel::actionCooldown + 0.2F),
+      {"open the garage door from its button panel",
+       [](Bot& bot) {
+         const Ref<DoorInteraction> door = find<DoorInteraction>();
+         if (!door || door->isDoorOpened || !within_reach(bot, door->object())) return false;
+         if (door->electricalPanel && !door->electricalPanel->AllTubesInstalled()) return false;
+         use(bot, door->object());
+         bot.session.expect("the button panel close up", [&] { return door->isPanelActive; }, 2);
+         bot.controls.click_at(screen().size().vec() / 2.0F);
+         bot.session.expect("the garage door to open", [&] { return door->isDoorOpened; }, 3);
+         bot.wait_for_control();
+         return true;
+       }},
   };
 }
 
@@ -428,10 +447,6 @@ std::vector<Errand> house_errands() {
       use_on<Hole, Shovel>(
           "dig the grave that the hint names",
           [](const Hole& grave) { return !grave.isDug && named_by_the_hint(grave); }, 5),
-      use_on<VentBolt, Screwdriver>("unscrew a bolt of the vent's hatch",
-                                    [](const VentBolt& bolt) { return !bolt.isRemoved; }),
-      use_on<VentHatch>("knock the vent's hatch off",
-                        [](const VentHatch& hatch) { return !hatch.hasOpened && hatch.AreAllBoltsRemoved(); }),
       use_on<Backyard_Door>("open the backyard door",
                             [](const Backyard_Door& door) {
                               return !door.abierta && door.backyard_locks == Backyard_Door::lock_for_backyard();
@@ -444,7 +459,10 @@ std::vector<Errand> house_errands() {
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit) {
   for (const float deadline = clock::now() + limit; !done();) {
     if (clock::now() > deadline) throw Stuck{"to be done in time"};
-    const auto next = std::ranges::find_if(errands, [&](const Errand& errand) { return errand.run(bot); });
+    auto next =
+        std::ranges::find_if(errands, [&](const Errand& errand) { return errand.in_hand() && errand.run(bot); });
+    if (next == errands.end())
+      next = std::ranges::find_if(errands, [&](const Errand& errand) { return errand.run(bot); });
     if (next != errands.end()) log::info("the bot went to {}", next->what);
     if (next == errands.end()) {
       std::string left;

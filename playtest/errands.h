@@ -9,6 +9,9 @@ namespace encerrado::playtest {
 struct Errand {
   std::string what;
   std::function<bool(Bot&)> run;
+  /// Whether what it needs is in the bot's hand already: such an errand goes first, so that a tool is not put down
+  /// while it still has work.
+  std::function<bool()> in_hand = [] { return false; };
 };
 
 /// What opens a way or a keeper of keys, and what each barrier of the final door asks for. The bot reads the house as a

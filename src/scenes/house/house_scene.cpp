@@ -82,7 +82,7 @@ void build_house_scene() {
   add_moments(scene);
   add_car(scene);
   add_lifts(scene);
-  add_electrical_panel(scene);
+  add_garage_door(scene, add_electrical_panel(scene));
   add_passages(scene);
   add_gasoline(scene);
   add_runes(scene);

@@ -58,6 +58,8 @@ void add_exit_locks(HouseScene& scene);
 
 /// What the hammer breaks, and what can be aimed at and never used.
 void add_breakables(HouseScene& scene);
+/// The garage's iron door, opened from a button panel beside it once the house has power. After the panel.
+void add_garage_door(HouseScene& scene, const Ref<ElectricalPanel>& power);
 /// A trigger volume on an object of its own, at that pose in the world,, on the layer that only the player's triggers
 /// and his meet.
 Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre = Vec3{0});

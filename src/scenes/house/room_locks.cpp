@@ -92,13 +92,6 @@ Puerta& ordinary(const HungDoor& door) {
   return door.leaf->add<Puerta>();
 }
 
-/// What lies free until the puzzles guard it: the garage's iron door swings as any other.
-void free_doors(HouseScene& scene) {
-  Puerta& door = ordinary(scene.house.door("Garage"));
-  door.sonidoAbrir = load_sound("metal_door_open");
-  door.sonidoCerrar = load_sound("metal_door_close");
-}
-
 void lock_doors(HouseScene& scene) {
   const EstadoJuego& run = run_settings();
   constexpr art::Finish brass = finish::brass.shaded(0.8F);
@@ -114,7 +107,6 @@ void lock_doors(HouseScene& scene) {
   padlock<TrabaCherdak>(scene, "Attic", finish::rust);
   padlock<TrabaCherdak2>(scene, "InnerAttic", finish::rust.shaded(0.8F));
   padlock<SecretDoor>(scene, "SecretRoom", finish::brass);
-  free_doors(scene);
   add_pantry_padlock(scene);
 }
 
