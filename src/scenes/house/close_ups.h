@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/flow/jugador.h"
 
 // What the house's close-up views share.
@@ -18,5 +20,8 @@ private:
     if (jugador && !jugador->muerto) jugador->movimiento_estado(free);
   }
 };
+
+/// A camera that sees `target` from `eye`, close up and lit by a lamp of its own; off until its close-up is shown.
+Object& add_close_up_camera(std::string name, Vec3 eye, Vec3 target, float field_of_view, float depth);
 
 }  // namespace encerrado::scenes

@@ -80,14 +80,7 @@ void add_garage_door(HouseScene& scene, const Ref<ElectricalPanel>& power) {
   button.add<BoxCollider>(Vec3{0.08F, 0.08F, 0.04F}, Vec3{0, 0, 0.01F});
 
   // Close up, the button fills the middle of the view.
-  Object& view = Object::create("Door panel camera").set_position(box.to_world({0, 0.02F, 0.42F}));
-  view.look_at(button.position());
-  Camera& camera = view.add<Camera>();
-  camera.depth = 5;
-  camera.field_of_view = 40;
-  camera.near_plane = 0.02F;
-  view.add_child("Lamp", {0.2F, 0.25F, 0}).add<Light>(Color::hex(0xFFE0B8), 0.8F, 2).dynamic = true;
-  view.set_active(false);
+  Object& view = add_close_up_camera("Door panel camera", box.to_world({0, 0.02F, 0.42F}), button.position(), 40, 5);
 
   // A refused press: the dead lamp blinks red.
   Object& lamp = box.add_child("Refusal", {0, 0.11F, box_size.z + 0.02F});

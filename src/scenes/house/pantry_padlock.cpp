@@ -93,16 +93,9 @@ LockWheel& add_wheel(Object& lock, int index, Vec3 place) {
 void add_close_up(HouseScene& scene, Padlock& padlock) {
   Object& lock = padlock.object();
   const Vec3 wheels = lock.position() + lock.rotation() * Vec3{0, -0.11F, 0};
-  Object& view = Object::create("Pantry padlock camera")
-                     .set_position(wheels + lock.rotation() * Vec3{0, 0.04F, 0.36F})
-                     .look_at(wheels);
+  Object& view =
+      add_close_up_camera("Pantry padlock camera", wheels + lock.rotation() * Vec3{0, 0.04F, 0.36F}, wheels, 32, 1);
   view.set_tag(tag::MainCamera);
-  Camera& camera = view.add<Camera>();
-  camera.field_of_view = 32;
-  camera.near_plane = 0.02F;
-  camera.depth = 1;
-  view.add_child("Lamp", {0.15F, 0.2F, 0.05F}).add<Light>(Color::hex(0xFFD8A8), 0.8F, 1.5F).dynamic = true;
-  view.set_active(false);
   padlock.lockCamera = view;
   padlock.mainCamera = scene.player.camera->object();
 
