@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "game/house/consumers.h"
+#include "game/house/door_interaction.h"
 #include "game/house/doors.h"
 #include "game/house/padlocks.h"
 #include "game/house/passages.h"
@@ -87,6 +88,14 @@ const TourLeg room_locks{
       session.wait(2);
       session.shot("keyhole_view");
       session.wait(3);
+
+      const Ref<DoorInteraction> panel = find<DoorInteraction>();
+      face(session, panel->object(), {0.9F, 0.1F}, "garage_door_panel");
+      panel->accion_general();
+      session.wait(0.5F);
+      session.shot("garage_door_panel_close_up");
+      panel->OnClosePanelButtonClicked();
+      session.wait(0.3F);
 
       const Ref<LockerB> locker = find<LockerB>();
       before_and_after(

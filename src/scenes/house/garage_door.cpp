@@ -69,7 +69,7 @@ void add_garage_door(HouseScene& scene, const Ref<ElectricalPanel>& power) {
   set_enabled(door.hinge->get<Animator>(), false);
   door.hinge->add<ClipPlayer>(std::vector{open});
 
-  const Pose wall = scene.house.room("Corridor").on_wall(Side::east, -7.3F, 1.3F);
+  const Pose wall = scene.house.room("Corridor").on_wall(Side::east, -9.55F, 1.3F);
   Object& box = Object::create("Garage door panel").set_pose(wall).set_layer(layer::Elemento);
   art::show(box, art::model("door panel box", button_box));
   art::add_colliders(box, art::model("door panel box", button_box));
