@@ -84,18 +84,47 @@ Object& cabin(Object& parent, std::string name, Vec3 size, const std::string& op
   return made;
 }
 
-void add_cabin(HouseScene& scene) {
-  Room& room = shaft(scene, "LiftShaft");
-  const Bounds inside = room.bounds();
-  const Vec3 middle = inside.centre();
-  const float garage_floor = scene.house.room("Garage").plan->floor;
-  const float cell_floor = scene.house.room("Cell").plan->floor;
-  const Vec3 size{inside.size().x - 0.2F, cage_height, inside.size().z - 0.2F};
+/// A shaft's lift: its object, its two stops at the floors of two rooms, in the middle of the shaft, and a cabin that
+/// fills the shaft but for `clearance` on each side.
+struct ShaftLift {
+  Bounds inside;
+  Vec3 middle;
+  Object* lift;
+  Object* first;
+  Object* second;
+  float first_floor;
+  float second_floor;
+  Vec3 cabin_size;
+};
 
-  Object& lift = room.object->add_child("Lift");
+ShaftLift shaft_lift(HouseScene& scene, std::string_view shaft_name, std::string lift_name,
+                     std::pair<std::string_view, std::string> first, std::pair<std::string_view, std::string> second,
+                     float clearance) {
+  Room& room = shaft(scene, shaft_name);
+  ShaftLift made{.inside = room.bounds()};
+  made.middle = made.inside.centre();
+  made.first_floor = scene.house.room(first.first).plan->floor;
+  made.second_floor = scene.house.room(second.first).plan->floor;
+  made.cabin_size = {made.inside.size().x - 2 * clearance, cage_height, made.inside.size().z - 2 * clearance};
+  made.lift = &room.object->add_child(std::move(lift_name));
+  made.first =
+      &made.lift->add_child(std::move(first.second)).set_position({made.middle.x, made.first_floor, made.middle.z});
+  made.second =
+      &made.lift->add_child(std::move(second.second)).set_position({made.middle.x, made.second_floor, made.middle.z});
+  return made;
+}
+
+void add_cabin(HouseScene& scene) {
   // The first stop is the garage, where the cabin waits, and the second is the cell.
-  Object& garage_stop = lift.add_child("Garage stop").set_position({middle.x, garage_floor, middle.z});
-  Object& cell_stop = lift.add_child("Cell stop").set_position({middle.x, cell_floor, middle.z});
+  const ShaftLift at = shaft_lift(scene, "LiftShaft", "Lift", {"Garage", "Garage stop"}, {"Cell", "Cell stop"}, 0.1F);
+  const Bounds& inside = at.inside;
+  const Vec3 middle = at.middle;
+  const float garage_floor = at.first_floor;
+  const float cell_floor = at.second_floor;
+  Object& lift = *at.lift;
+  Object& garage_stop = *at.first;
+  Object& cell_stop = *at.second;
+  const Vec3 size = at.cabin_size;
   Object& car = cabin(lift, "Cabin", size, "doors_elevator", "doors_elevator_close", true);
   car.set_position(garage_stop.position());
 
@@ -184,17 +213,17 @@ void add_cabin(HouseScene& scene) {
 }
 
 void add_service_lift(HouseScene& scene) {
-  Room& room = shaft(scene, "ServiceShaft");
-  const Bounds inside = room.bounds();
-  const Vec3 middle = inside.centre();
-  const float lower = scene.house.room("Corridor").plan->floor;
-  const float upper = scene.house.room("EastCorridor").plan->floor;
-  const Vec3 size{inside.size().x - 0.16F, cage_height, inside.size().z - 0.16F};
-
-  Object& lift = room.object->add_child("Service lift");
-  Object& first = lift.add_child("Ground floor").set_position({middle.x, lower, middle.z});
-  Object& second = lift.add_child("Upper floor").set_position({middle.x, upper, middle.z});
+  const ShaftLift at = shaft_lift(scene, "ServiceShaft", "Service lift", {"Corridor", "Ground floor"},
+                                  {"EastCorridor", "Upper floor"}, 0.08F);
+  const Bounds& inside = at.inside;
+  const Vec3 middle = at.middle;
+  const float lower = at.first_floor;
+  const float upper = at.second_floor;
+  Object& lift = *at.lift;
+  Object& first = *at.first;
+  Object& second = *at.second;
   // Its open side faces the corridors, to the south.
+  const Vec3 size = at.cabin_size;
   Object& car = cabin(lift, "Service cabin", size, "DoorOpen", "DoorClose", false);
   car.set_pose({first.position(), look_rotation(-axis::forward)});
   auto& controller = car.add<ElevatorController>();
