@@ -14,7 +14,10 @@
 #include "game/house/doors.h"
 #include "game/house/electrical_panel.h"
 #include "game/house/elevator/custom_movement.h"
+#include "game/house/elevator/elevator_controller.h"
 #include "game/house/elevator/lift_controls.h"
+#include "game/house/fissure.h"
+#include "game/house/gancho.h"
 #include "game/house/gasoline_place.h"
 #include "game/house/graves.h"
 #include "game/house/need_woman.h"
@@ -22,9 +25,12 @@
 #include "game/house/padlocks.h"
 #include "game/house/piano.h"
 #include "game/house/pickups.h"
+#include "game/house/runes.h"
 #include "game/house/vent_hatch.h"
 #include "game/player/cartera.h"
 #include "game/player/climbing.h"
+#include "game/player/vista.h"
+#include "game/player/weapons/escopeta.h"
 #include "game/psychopath/noise_props.h"
 #include "game/text/ui_cmanager.h"
 #include "scenes/house/plan.h"
@@ -80,8 +86,10 @@ bool room_is_open(std::string_view room) {
 }
 
 bool is_open(Vec3 point) {
+  // A thing lying on a floor may sink a little into it.
+  const Vec3 above = point + Vec3{0, 0.1F, 0};
   for (const scenes::RoomPlan& plan : scenes::room_plans()) {
-    if (scenes::Room{&plan}.bounds().contains(point)) return room_is_open(plan.name);
+    if (scenes::Room{&plan}.bounds().contains(above)) return room_is_open(plan.name);
   }
   return true;
 }
@@ -96,6 +104,7 @@ bool in_the_attic(Vec3 point) {
 /// Whether the bot could go and use it now.
 bool within_reach(Bot& bot, const Object& thing) {
   if (!thing.active() || !is_open(thing.position())) return false;
+  if (in_the_attic(thing.position()) && !unlocked("Attic padlock")) return false;
   return in_the_attic(thing.position()) != in_the_attic(Bot::feet()) || bot.can_reach(thing);
 }
 
@@ -106,8 +115,15 @@ void climb_towards(Bot& bot, const Object& thing) {
   const LadderMovement& ladder = *find<LadderMovement>();
   const Vec3 foot = ladder.ladderBottom->position() + Vec3{0, -1, 1.3F};
   const Vec3 top = ladder.ladderTop->position() + Vec3{0, -1, up ? 1.6F : 0.5F};
-  bot.walk_to(up ? foot : top);
-  bot.climb(ladder, axis::back, up);
+  // A way to its foot that brushes past the ladder takes the bot up it.
+  try {
+    bot.walk_to(up ? foot : top);
+  } catch (const Died&) {
+    throw;
+  } catch (const Stuck&) {
+    if (in_the_attic(Bot::feet()) != up) throw;
+  }
+  if (in_the_attic(Bot::feet()) != up) bot.climb(ladder, axis::back, up);
   // Clear of the ladder's foot, where the way-finding finds no floor.
   bot.walk_to(up ? top : foot);
   if (!up) bot.step_to(foot + Vec3{0, 0, 0.8F}, 1.5F);
@@ -368,6 +384,193 @@ Errand dial_the_padlock() {
           }};
 }
 
+/// Looks at it from where the bot stands and uses it, where no way-finding reaches.
+void press(Bot& bot, const Object& thing) {
+  bot.look_at(thing.position());
+  bot.session.expect(
+      fmt::format("{} to be usable", thing.name()), [] { return Vista::vista->obtener_elemento() >= 0; }, 3);
+  bot.controls.use();
+}
+
+/// Down to the cell from the garage's call button with empty hands, `there` in the cell, back up from the cell's, and
+/// out of the cabin into the garage, since the cabin is no part of the way-finding's floors. False, having done
+/// nothing, while the lift cannot be called.
+bool to_the_cell_and_back(Bot& bot, const std::function<void()>& there) {
+  const Ref<CustomMovement> cabin = find<CustomMovement>();
+  const Ref<button_elevator2> down = find<button_elevator2>();
+  if (!cabin || !down || !lift_powered(cabin->electricalPanel) || !within_reach(bot, down->object())) return false;
+  if (Cartera::cartera->contiene_algo()) bot.drop();
+  use(bot, down->object());
+  ride(bot, *cabin);
+  there();
+  bot.use(find<button_elevator>()->object());
+  ride(bot, *cabin);
+  bot.step_to(cabin->position() + Vec3{0, 0, 2.4F}, 4);
+  return true;
+}
+
+Errand ride_to_the_cell(const std::shared_ptr<bool>& ridden) {
+  return {"ride the lift down to the cell and back",
+          [ridden](Bot& bot) { return !*ridden && (*ridden = to_the_cell_and_back(bot, [] {})); }};
+}
+
+/// Into the service lift on the ground floor, up with its inner button, and out into the corridor above.
+Errand ride_the_service_lift(const std::shared_ptr<bool>& ridden) {
+  return {"ride the service lift up", [ridden](Bot& bot) {
+            const Ref<ElevatorController> lift = find<ElevatorController>();
+            if (*ridden || !lift || lift->isMoving) return false;
+            Object& car = lift->object();
+            const Ref<Object> up = car.descendant("Button upper floor");
+            const auto& shaft = car.parent()->children();
+            const auto call = std::ranges::find(shaft, "Button ground floor", &Object::name);
+            if (!up || call == shaft.end() || !within_reach(bot, **call)) return false;
+            if (!lift->doorsOpen || distance(car.position(), lift->firstFloorPosition->position()) > 0.1F) {
+              bot.use(**call);
+              bot.session.expect("the lift to open below", [&] { return lift->doorsOpen && !lift->isMoving; }, 20);
+            }
+            // It opens on the side that it faces.
+            bot.walk_to(car.position() + car.forward() * 1.6F);
+            bot.step_to(car.position(), 4);
+            press(bot, *up);
+            bot.session.expect("the lift to go up", [&] { return lift->isMoving; }, 6);
+            bot.session.expect("the lift to open upstairs", [&] { return !lift->isMoving && lift->doorsOpen; }, 20);
+            bot.step_to(car.position() + car.forward() * 1.6F, 4);
+            *ridden = true;
+            return true;
+          }};
+}
+
+/// Beside the end of the crack that is nearer, then through it; the crack takes a use only from close by.
+void squeeze(Bot& bot, const Fissure& crack) {
+  const Vec3 near = distance(Bot::feet(), crack.entrada->position()) <= distance(Bot::feet(), crack.salida->position())
+                        ? crack.entrada->position()
+                        : crack.salida->position();
+  bot.step_to(near + Vec3{0, -1, 0}, 3);
+  press(bot, crack.object());
+  bot.session.expect("the squeeze to start", [] { return !Bot::has_control(); }, 2);
+  bot.wait_for_control(Fissure::carry_seconds + 2);
+}
+
+/// Through the fissure, once the switchboard has cut the current in its wires, `there` on the far side, and back.
+void through_the_fissure(Bot& bot, const std::function<void()>& there) {
+  const Ref<Fissure> crack = find<Fissure>();
+  bot.walk_to(crack->entrada->position() + Vec3{0, -1, 0});
+  squeeze(bot, *crack);
+  there();
+  squeeze(bot, *crack);
+}
+
+bool current_is_off() {
+  const Ref<CortadorDeElectricidad> cutter = find<CortadorDeElectricidad>();
+  return !cutter || cutter->cortado;
+}
+
+Errand cross_the_fissure(const std::shared_ptr<bool>& crossed) {
+  return {"squeeze through the fissure and back", [crossed](Bot& bot) {
+            if (*crossed || !current_is_off()) return false;
+            if (holding<Shovel>()) bot.drop();
+            through_the_fissure(bot, [] {});
+            *crossed = true;
+            return true;
+          }};
+}
+
+/// A cartridge from whichever drawer keeps one, into the shotgun, while the hook still holds its key.
+Errand load_the_shotgun() {
+  return {"load the shotgun",
+          [](Bot& bot) {
+            const Ref<Gancho> hook = find<Gancho>();
+            const Ref<Escopeta> gun = to_hand<Escopeta>(bot);
+            if (!hook || hook->esta_roto || !gun || gun->cargada) return false;
+            for (const Ref<Cartucho>& shell : find_all<Cartucho>()) {
+              const Ref<DrawerControl> drawer = shell->object().get_in_parents<DrawerControl>();
+              if (!within_reach(bot, drawer ? drawer->object() : shell->object())) continue;
+              take(bot, gun);
+              if (drawer && !drawer->EstaAbierto()) {
+                use(bot, drawer->object());
+                bot.session.wait(1);
+              }
+              bot.use(shell->object());
+              bot.session.expect("the shotgun to be loaded", [&] { return gun->cargada; }, 2);
+              return true;
+            }
+            return false;
+          },
+          [] { return holding<Escopeta>(); }};
+}
+
+/// From a step aside of the floor under the hook, a shot up at it, which brings its key down.
+Errand shoot_the_hook() {
+  return {"shoot the key off its hook",
+          [](Bot& bot) {
+            const Ref<Gancho> hook = find<Gancho>();
+            const Ref<Escopeta> gun = to_hand<Escopeta>(bot);
+            if (!hook || hook->esta_roto || !gun || !gun->cargada || !is_open(hook->position())) return false;
+            take(bot, gun);
+            const Vec3 at = hook->position();
+            const auto room = std::ranges::find_if(scenes::room_plans(), [&](const scenes::RoomPlan& plan) {
+              return scenes::Room{&plan}.bounds().contains(at);
+            });
+            const Bounds inside = scenes::Room{&*room}.bounds();
+            const Vec3 below{at.x, inside.min.y, at.z};
+            bot.walk_to(below + normalized(horizontal(inside.centre() - below)) * 1.6F);
+            bot.look_at(at + Vec3{0, -0.2F, 0});
+            bot.controls.shoot();
+            bot.session.expect("the hook to come down", [&] { return hook->esta_roto; }, 3);
+            bot.session.wait(1.5F);
+            return true;
+          },
+          [] { return holding<Escopeta>(); }};
+}
+
+/// Through the fissure with the hook's key, to the casket on the ossuary's tomb and the rune that it keeps.
+Errand open_the_casket() {
+  return {"open the casket beyond the fissure",
+          [](Bot& bot) {
+            const Ref<Hamok> lock = find<Hamok>();
+            if (!lock || lock->abierto || !current_is_off()) return false;
+            const Ref<KeyHamok> key = to_hand<KeyHamok>(bot);
+            if (!key) return false;
+            take(bot, key);
+            through_the_fissure(bot, [&] {
+              bot.use(lock->object());
+              bot.session.expect("the casket to open", [&] { return lock->abierto; }, 3);
+              const Ref<Object> place = find_named("Rune place");
+              const Ref<Runes> rune = place ? place->get_in_children<Runes>(Inactive::include) : nullptr;
+              if (!rune) return;
+              bot.session.expect("its rune to show", [&] { return rune->object().active(); }, 3);
+              bot.use(rune->object());
+              bot.session.expect("the rune to be taken", [&] { return !rune || !rune->object().active(); }, 3);
+            });
+            return true;
+          },
+          [] { return holding<KeyHamok>(); }};
+}
+
+/// Each rune that the bot can walk to; those in the cell on one trip down in its lift.
+Errand take_a_rune() {
+  return {"take a rune", [](Bot& bot) {
+            Refs<Runes> in_the_cell;
+            for (const Ref<Runes>& rune : find_all<Runes>()) {
+              if (!is_open(rune->position())) continue;
+              if (in_room("Cell", rune->position()) && !in_room("Cell", Bot::feet())) {
+                in_the_cell.push_back(rune);
+                continue;
+              }
+              if (!within_reach(bot, rune->object())) continue;
+              use(bot, rune->object());
+              bot.session.expect("the rune to be taken", [&] { return !rune || !rune->object().active(); }, 3);
+              return true;
+            }
+            return !in_the_cell.empty() && to_the_cell_and_back(bot, [&] {
+              for (const Ref<Runes>& rune : in_the_cell) {
+                bot.use(rune->object());
+                bot.session.expect("the rune to be taken", [&] { return !rune || !rune->object().active(); }, 3);
+              }
+            });
+          }};
+}
+
 }  // namespace
 
 std::vector<Errand> fire_errands() {
@@ -470,6 +673,53 @@ void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::functi
       throw Stuck{fmt::format("something to do among: {}", left)};
     }
   }
+}
+
+Puzzles puzzle_errands() {
+  const auto crossed = std::make_shared<bool>(false);
+  const auto to_the_cell = std::make_shared<bool>(false);
+  const auto upstairs = std::make_shared<bool>(false);
+  std::vector<Errand> errands{
+      use_on<VentBolt, Screwdriver>(
+          "unscrew a bolt of the vent's hatch", [](const VentBolt& bolt) { return !bolt.isRemoved; }, 0.8F),
+      use_on<VentHatch>(
+          "knock the vent's hatch off",
+          [](const VentHatch& hatch) { return !hatch.hasOpened && hatch.AreAllBoltsRemoved(); }, 1.5F),
+      give<BoardPlace, Board>("bridge the catwalk's gap"),
+      use_on<TrabaCherdak2, CherdakKey2>("open the inner attic",
+                                         [](const TrabaCherdak2& lock) {
+                                           const Ref<BoardPlace> gap = find<BoardPlace>();
+                                           return !lock.abierto && (!gap || gap->abierto);
+                                         }),
+      use_on<CortadorDeElectricidad, Pinza>("cut the current to the fissure",
+                                            [](const CortadorDeElectricidad& cutter) { return !cutter.cortado; }),
+      cross_the_fissure(crossed),
+      ride_to_the_cell(to_the_cell),
+      ride_the_service_lift(upstairs),
+  };
+  const auto done = [=] {
+    const Ref<VentHatch> hatch = find<VentHatch>();
+    const Ref<ElectricalPanel> panel = find<ElectricalPanel>();
+    const Refs<Hole> graves = find_all<Hole>();
+    return unlocked("Attic padlock") && pantry_open() && (!hatch || hatch->hasOpened) &&
+           (!panel || panel->AllTubesInstalled()) &&
+           std::ranges::any_of(graves, [](const Ref<Hole>& grave) { return grave->isDug && grave->right_grave(); }) &&
+           *crossed && *to_the_cell && *upstairs;
+  };
+  return {std::move(errands), done};
+}
+
+std::vector<Errand> rune_errands() {
+  return {
+      take_a_rune(),
+      unlock<SecretDoor, SecretKey>("open the secret room"),
+      use_on<Cuadro>("tear the portrait down", [](const Cuadro& picture) { return !picture.ya_esta_roto; }),
+      use_on<PuertaControl, KeyCabinet>("open the gun cabinet",
+                                        [](const PuertaControl& door) { return door.estaBloqueada; }),
+      load_the_shotgun(),
+      shoot_the_hook(),
+      open_the_casket(),
+  };
 }
 
 }  // namespace encerrado::playtest

@@ -27,4 +27,14 @@ std::vector<Errand> fire_errands();
 /// What the car asks for, and the car itself.
 std::vector<Errand> car_errands();
 
+/// The puzzles that no way out needs, each solved or used once: the vent's hatch, the inner attic, the fissure both
+/// ways and a ride in each lift. `done` holds once they and the house's own puzzles are behind the bot.
+struct Puzzles {
+  std::vector<Errand> errands;
+  std::function<bool()> done;
+};
+Puzzles puzzle_errands();
+/// Each rune where it can be reached, and the hook, the switchboard and the casket for the last of them.
+std::vector<Errand> rune_errands();
+
 }  // namespace encerrado::playtest

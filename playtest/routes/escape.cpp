@@ -2,6 +2,7 @@
 #include "errands.h"
 #include "game/flow/car_escape.h"
 #include "game/flow/puerta_final.h"
+#include "game/house/runes.h"
 
 namespace encerrado::playtest {
 namespace {
@@ -57,6 +58,24 @@ const Route car{"car", [](Bot& bot) {
                   bot.session.shot("car_driving_away");
                   bot.session.expect_scene("EscenaMenu", 60);
                 }};
+
+/// Solves or uses every puzzle in the house once: piano, padlock, grave, vent, fissure, panel and both lifts.
+const Route puzzles{"puzzles", [](Bot& bot) {
+                      bot.start_run();
+                      Puzzles all = puzzle_errands();
+                      run_errands(bot, with_house(std::move(all.errands)), all.done, errands_limit);
+                      bot.session.shot("puzzles_solved");
+                    }};
+
+/// Takes every rune, the last from the casket beyond the fissure, whose key hangs on the hook.
+const Route runes{"runes", [](Bot& bot) {
+                    bot.start_run();
+                    std::vector<Errand> errands = rune_errands();
+                    std::ranges::move(puzzle_errands().errands, std::back_inserter(errands));
+                    run_errands(bot, with_house(std::move(errands)), RuneCounter::AreAllRunesCollected, errands_limit);
+                    bot.session.wait(1);
+                    bot.session.shot("runes_all_taken");
+                  }};
 
 }  // namespace
 }  // namespace encerrado::playtest

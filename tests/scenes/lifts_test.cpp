@@ -11,8 +11,10 @@
 #include "game/house/elevator/lift_controls.h"
 #include "game/house/need_woman.h"
 #include "game/player/cartera.h"
+#include "game/player/fp_camera_look.h"
 #include "game/player/fp_controller.h"
 #include "game/player/player_damage.h"
+#include "game/player/vista.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "game/text/manager_idioma.h"
 #include "game/text/ui_cmanager.h"
@@ -173,6 +175,28 @@ TEST_F(Lifts, TheLastPanelToSendTheCabinOnlyStepsThePlayerInWhileItsColliderIsOn
   EXPECT_FALSE(panel.get<Collider>()->enabled()) << "out of reach for ten seconds";
   run_for(10);
   EXPECT_TRUE(panel.get<Collider>()->enabled());
+}
+
+TEST_F(Lifts, ARiderCanAimAtEachButtonInsideEitherCabin) {
+  find<ElevatorController>()->MoveToFirstFloor();
+  cabin().doors()->play("doors_elevator");
+  run_for(2.5F);
+  for (const char* button : {"Button ground floor", "Button upper floor", "Cabin button"}) {
+    SCOPED_TRACE(button);
+    const Ref<Object> inside = button == std::string_view{"Cabin button"}
+                                   ? cabin().object().descendant(button)
+                                   : find<ElevatorController>()->object().descendant(button);
+    ASSERT_TRUE(inside);
+    const Object& car = *inside->parent();
+    player().object().set_position(car.position() + Vec3{0, 1, 0});
+    find<FP_CameraLook>()->set_enabled(false);
+    Object& eye = Vista::vista->object();
+    const Vec3 from = car.position() + Vec3{0, 1.6F, 0};
+    eye.set_pose({from, look_rotation(inside->position() - from)});
+    run_frames(1);
+    ASSERT_TRUE(Vista::vista->elemento_en_vista);
+    EXPECT_EQ(&Vista::vista->elemento_en_vista->object(), inside.get());
+  }
 }
 
 TEST_F(Lifts, TheServiceLiftMakesAnyNumberOfTripsShuttingItsDoorsFirst) {

@@ -55,15 +55,6 @@ public:
     return thing.add<T>();
   }
 
-  /// Turns the player's view to a point.
-  static void aim_at(Vec3 point) {
-    const Vec3 along = normalized(point - eye().position());
-    player().object().set_rotation(look_rotation(horizontal(along)));
-    FP_CameraLook& look = *find<FP_CameraLook>();
-    look.set_enabled(false);
-    look.PlayerHead->set_local_euler({-glm::degrees(std::asin(along.y)), 0, 0});
-  }
-
   void take_and_load() {
     shotgun->accion_general();
     cartridge->accion_general();

@@ -22,7 +22,10 @@ LayerMask Vista::opaque() {
 void Vista::on_frame() {
   const auto hit = physics::raycast({position(), object().forward()}, distancia_minima, aimable() | opaque());
   const bool aimed = hit && aimable().contains(hit->object().layer());
-  elemento_en_vista = aimed ? hit->collider->owner().get<Elemento>() : Ref<Elemento>{};
+  // A button on a moving cabin is its own thing, though the cabin's body carries its collider.
+  Ref<Elemento> seen = aimed ? hit->object().get<Elemento>() : Ref<Elemento>{};
+  if (aimed && !seen) seen = hit->collider->owner().get<Elemento>();
+  elemento_en_vista = seen;
 
   const Ref<TextoManager> label = TextoManager::Instance;
   if (!label) return;

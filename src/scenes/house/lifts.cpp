@@ -35,6 +35,11 @@ Object& pressable(Object& parent, std::string name, const Pose& where, std::stri
   return made;
 }
 
+/// A pose given in a cabin's own axes, in the world's.
+Pose in_cabin(const Object& cabin, const Pose& local) {
+  return {cabin.position() + cabin.rotation() * local.position, cabin.rotation() * local.rotation};
+}
+
 /// On the wall that faces +z at `wall_z`, `height` over `floor`.
 Pose on_wall(float x, float floor, float height, float wall_z) {
   return {{x, floor + height, wall_z + 0.01F}, no_rotation};
@@ -192,8 +197,9 @@ void add_cabin(HouseScene& scene) {
 
   // Inside: the button that sends the empty cabin back up, the carrier of loose things, and the volume that takes
   // whoever carries the woman up without a hand free.
-  Object& inner = pressable(car, "Cabin button", {{size.x / 2 - 0.06F, 1.3F, -0.5F}, look_rotation(-axis::right)},
-                            "lift call button", art::lift::call_button, scene.hud, {"Lift button", "Кнопка лифта"});
+  Object& inner =
+      pressable(car, "Cabin button", in_cabin(car, {{size.x / 2 - 0.06F, 1.3F, -0.5F}, look_rotation(-axis::right)}),
+                "lift call button", art::lift::call_button, scene.hud, {"Lift button", "Кнопка лифта"});
   auto& back = inner.add<elevator_button>();
   back.customMovement = ride;
   back.uiManager = scene.hud.messages;
@@ -245,9 +251,10 @@ void add_service_lift(HouseScene& scene) {
   const Quat facing_south = look_rotation(-axis::forward);
   button(lift, {{middle.x + 0.75F, lower + 1.3F, wall_z}, facing_south}, true);
   button(lift, {{middle.x + 0.75F, upper + 1.3F, wall_z}, facing_south}, false);
-  const Quat facing_west = look_rotation(axis::right);
-  button(car, {{-size.x / 2 + 0.06F, 1.35F, 0.2F}, facing_west * facing_south}, true);
-  button(car, {{-size.x / 2 + 0.06F, 1.15F, 0.2F}, facing_west * facing_south}, false);
+  // On the cabin's own left wall, facing in, behind where the gate's leaf folds.
+  const Quat facing_in = look_rotation(axis::right);
+  button(car, in_cabin(car, {{-size.x / 2 + 0.06F, 1.1F, -0.5F}, facing_in}), true);
+  button(car, in_cabin(car, {{-size.x / 2 + 0.06F, 1.5F, -0.5F}, facing_in}), false);
 }
 
 }  // namespace
