@@ -2,6 +2,12 @@
 #include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
+#include "game/house/barricades.h"
+#include "game/house/gasoline_place.h"
+#include "game/house/padlocks.h"
+#include "game/house/pickups.h"
+#include "game/psychopath/noise_props.h"
+#include "scenes/house/plan.h"
 #include "tour/staging.h"
 
 namespace encerrado::playtest {
@@ -48,6 +54,63 @@ const TourLeg escape{"escape", [](Session& session) {
                        }
                        session.expect_scene("EscenaMenu", 4);
                      }};
+
+/// The can in the hand with the petrol's places outlined, one poured, and the fire that the lighter sets at the final
+/// door once all are: the house burning, until the menu.
+const TourLeg fire{"fire", [](Session& session) {
+                     enter_house(session);
+                     out_of_the_pictures();
+                     const Refs<GasolinePlace>& places = GasolineManager::Instance->gasolinePlaces;
+                     const auto look = [&](Vec3 eye, Vec3 at, const std::string& name) {
+                       view_from(session, eye, at);
+                       session.wait(0.3F);
+                       session.shot(name);
+                     };
+                     find<Gasoline>(Inactive::include)->accion_general();
+                     const Vec3 near = places[2]->position();
+                     const Vec3 far = places[1]->position();
+                     const Vec3 back = normalized(horizontal(near - far));
+                     look(near + back * 2.0F + axis::up * 1.7F, lerp(near, far, 0.4F), "petrol_can_places_outlined");
+                     places[2]->accion_general();
+                     session.wait(1.8F);
+                     look(near + back * 1.6F + axis::up * 1.7F, near, "petrol_poured");
+                     for (const Ref<GasolinePlace>& place : places) {
+                       if (!place->isUsed) place->accion_general();
+                     }
+                     session.wait(1.5F);
+
+                     // The door's barriers off from before it, as the way out by fire asks.
+                     PuertaFinal& door = *PuertaFinal::puertaFinal;
+                     constexpr float hall_floor = scenes::level::ground;
+                     view_from(session, {-0.05F, hall_floor + 1.55F, 1.05F}, {-0.2F, hall_floor + 1.45F, 2});
+                     find_named("Fuse box cover")->get<Inestable>()->caer();
+                     session.wait(1.5F);
+                     undo_all<Pinza, CajaDeFusibles>(session);
+                     session.wait(1);
+                     undo_all<Pinza, TrabaElectricidad>(session);
+                     undo_all<LlaveRoja, TrabaLlaveRoja>(session);
+                     undo_all<LlaveAzul, TrabaLlaveAzul>(session);
+                     undo_all<Tenaza, TrabaMadera>(session);
+                     session.wait(1.5F);
+                     undo_all<Soplete, TrabaSoplete>(session);
+                     session.wait(2.5F);
+                     session.expect(
+                         "the barriers to be off",
+                         [&] { return door.trabas_desbloqueadas == PuertaFinal::trabas_a_desbloquear(); }, 1);
+                     take<ZippoLighter>();
+                     look({0.3F, hall_floor + 1.65F, 0.1F}, {0, hall_floor + 1.2F, 2}, "fire_lighter_at_the_door");
+                     door.accion_general();
+                     const float start = clock::now();
+                     for (const auto& [after, name] : {std::pair{1.9F, "fire_lit"},
+                                                       {3.6F, "fire_hall_ablaze"},
+                                                       {5.2F, "fire_door_opening"},
+                                                       {7.5F, "fire_out_of_the_door"},
+                                                       {10.0F, "fire_house_burning"}}) {
+                       session.wait(start + after - clock::now());
+                       session.shot(name);
+                     }
+                     session.expect_scene("EscenaMenu", 6);
+                   }};
 
 const TourLeg game_over{"game-over", [](Session& session) {
                           session.load("GameOver");

@@ -1,33 +1,15 @@
 #include "commands.h"
 #include "engine/physics/character_controller.h"
-#include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
 #include "game/house/padlocks.h"
 #include "game/house/pickups.h"
-#include "game/player/cartera.h"
 #include "game/psychopath/noise_props.h"
 #include "scenes/house/plan.h"
 #include "tour/staging.h"
 
 namespace encerrado::playtest {
 namespace {
-
-template <class Tool>
-void take() {
-  if (Cartera::cartera && Cartera::cartera->contiene_algo()) {
-    Cartera::cartera->obtener_contenido()->accion_secundaria(false);
-  }
-  Object::create("Tool").set_position(find<Jugador>()->position()).add<Tool>().accion_general();
-}
-
-/// Uses each of them with the tool in hand, from where the eye is.
-template <class Tool, class Lock>
-void undo_all(Session& session) {
-  take<Tool>();
-  session.wait(0.1F);
-  for (const Ref<Lock>& lock : find_all<Lock>()) lock->accion_general();
-}
 
 void look_at_the_final_door(Session& session, const std::string& name) {
   constexpr float hall_floor = scenes::level::ground;

@@ -1,8 +1,6 @@
 #include "commands.h"
 #include "engine/core/search.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/ui/text.h"
-#include "game/flow/estado_escena.h"
 #include "game/house/combination_padlock.h"
 #include "game/house/piano.h"
 #include "game/house/pickups.h"
@@ -74,8 +72,7 @@ void padlock(Session& session) {
   face(session, lock.object(), 0.9F, 0.1F, -0.1F);
   session.shot("padlock");
   // No scare turns the view away from the walls.
-  EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->random_screamer);
-  EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->BadScenes);
+  no_scares();
   for (const Ref<WorldText>& digit : lock.combinationTexts) {
     const Vec3 at = digit->object().position();
     view_from(session, at - digit->object().forward() * 1.8F + digit->object().right() * 0.7F, at);
@@ -101,10 +98,7 @@ void padlock(Session& session) {
 
 const TourLeg puzzles_leg{"puzzles", [](Session& session) {
                             enter_house(session);
-                            // He stays in his den, out of the pictures.
-                            Psicopata& him = *find<Psicopata>();
-                            him.nav_mesh_agent->warp(him.punto_sotano->position());
-                            him.object().set_active(false);
+                            Psicopata& him = out_of_the_pictures();
                             padlock(session);
                             piano(session);
                             him.object().set_active(true);

@@ -1,8 +1,12 @@
 #include "tour/staging.h"
 
 #include "bot.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
 #include "game/player/camara.h"
+#include "game/player/player_damage.h"
+#include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
 
 namespace encerrado::playtest {
@@ -13,12 +17,26 @@ void enter_house(Session& session) {
   if (const Ref sight = find<VistaPsicopata>()) sight->object().set_active(false);
 }
 
+Psicopata& out_of_the_pictures() {
+  Psicopata& him = *find<Psicopata>();
+  him.nav_mesh_agent->warp(him.punto_sotano->position());
+  him.object().set_active(false);
+  return him;
+}
+
+void no_scares() {
+  EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->random_screamer);
+  EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->BadScenes);
+}
+
 void hold_view(Vec3 eye, Vec3 target) {
   Jugador& player = *find<Jugador>();
   player.movimiento_estado(false);
   const Vec3 angles = to_euler(look_rotation(target - eye));
   player.object().set_euler({0, angles.y, 0}).child(0)->set_local_euler({angles.x, 0, 0});
   player.object().move_by(eye - find<Camara>()->object().set_local_pose({}).position());
+  // Put there, not fallen there: a drop counts from here, as after a step off a ledge.
+  if (const Ref air = find<PlayerInAir>()) air->isFalling = false;
 }
 
 void view_from(Session& session, Vec3 eye, Vec3 target) {

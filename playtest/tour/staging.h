@@ -1,8 +1,14 @@
 #pragma once
 
+#include "game/flow/jugador.h"
+#include "game/player/cartera.h"
 #include "session.h"
 
 // Ways to set a picture up, which no player has.
+namespace encerrado {
+class Psicopata;
+}
+
 namespace encerrado::playtest {
 
 /// Loads the house and waits until the player is awake. The psychopath is blind.
@@ -11,5 +17,27 @@ void enter_house(Session& session);
 void hold_view(Vec3 eye, Vec3 target);
 /// The same, and lets a few frames pass.
 void view_from(Session& session, Vec3 eye, Vec3 target);
+
+/// Sends the psychopath to his den and hides him there, out of the pictures; he is given back for bringing back.
+Psicopata& out_of_the_pictures();
+/// No scare springs out from now on.
+void no_scares();
+
+/// Puts a new one in the player's hand, dropping what was there.
+template <class Tool>
+void take() {
+  if (Cartera::cartera && Cartera::cartera->contiene_algo()) {
+    Cartera::cartera->obtener_contenido()->accion_secundaria(false);
+  }
+  Object::create("Tool").set_position(find<Jugador>()->position()).add<Tool>().accion_general();
+}
+
+/// Uses each of them with the tool in hand, from where the eye is.
+template <class Tool, class Lock>
+void undo_all(Session& session) {
+  take<Tool>();
+  session.wait(0.1F);
+  for (const Ref<Lock>& lock : find_all<Lock>()) lock->accion_general();
+}
 
 }  // namespace encerrado::playtest

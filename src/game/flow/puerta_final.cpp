@@ -113,6 +113,8 @@ void PuertaFinal::abrir() {
 }
 
 void PuertaFinal::StartFireEnding() {
+  // The lighter goes down onto the trail: the hand is not seen over the fire.
+  ObjetosEnMano::vaciar_manos();
   set_active(fire_end, true);
   end_the_run();
 }

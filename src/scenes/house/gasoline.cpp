@@ -119,9 +119,10 @@ void add_fire_ending(HouseScene& scene) {
     timeline.show(fire, at);
     at += 0.6F;
   }
+  // Out of the hall's two windows, in front of their glass, where they are seen from the garden.
   for (const float x : {-2.6F, 2.6F}) {
     Object& window =
-        flames(ending, fmt::format("Window fire {}", x), {x, ground + 1.2F, 1.8F}, {1, 0.2F, 0.4F}, 90).object();
+        flames(ending, fmt::format("Window fire {}", x), {x, ground + 1.2F, 2.3F}, {1, 0.2F, 0.4F}, 90).object();
     window.add<Light>(Color::hex(0xFF7020), 2.5F, 6);
     timeline.show(window, at);
   }

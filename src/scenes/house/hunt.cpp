@@ -576,9 +576,9 @@ void add_leg_trap(HouseScene& scene, Object& root) {
 void add_running_figure(HouseScene& scene, Object& root) {
   Object& run = root.add_child("Running figure");
   const auto at = [&](float x, float z) { return Vec3{x, level::cellar, z}; };
-  // Out of the coal passage, west along the tunnel, in through the workshop's door, and back unseen through the earth
-  // and the cold room.
-  const std::array path{at(7.5F, -9.2F), at(-2.4F, -9.2F), at(-6, -8.6F), at(-4, -13), at(3, -13), at(7.5F, -12)};
+  // Through the cold room, out of the coal passage, west along the tunnel, in through the workshop's door, and back
+  // unseen into the earth behind it, where he waits out of everyone's sight.
+  const std::array path{at(3, -13), at(7.5F, -12), at(7.5F, -9.2F), at(-2.4F, -9.2F), at(-6, -8.6F), at(-4, -13)};
   Refs<Object> points;
   for (const Vec3& point : path) points.emplace_back(run.add_child("Path point", point));
 

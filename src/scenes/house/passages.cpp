@@ -425,10 +425,19 @@ KeyHamok& add_key_hook(HouseScene& scene) {
   return key;
 }
 
+/// How high the inside of the casket's floor is, where what it keeps lies.
+constexpr float casket_floor = 0.03F;
+
+/// Hollow, with walls round a dark floor.
 void casket(art::Modeller m) {
   const art::Modeller iron = m.with(finish::iron.shaded(0.75F));
-  iron.block({-0.2F, 0, -0.13F}, {0.2F, 0.16F, 0.13F}, 0.012F);
-  m.with(finish::rubber.shaded(0.1F)).at({0, 0.161F, 0}, {-90, 0, 0}).panel({0.36F, 0.22F});
+  constexpr float wall = 0.018F;
+  iron.block({-0.2F, 0, -0.13F}, {0.2F, casket_floor, 0.13F}, 0.006F);
+  for (const float side : {-1.0F, 1.0F}) {
+    iron.block({side > 0 ? 0.2F - wall : -0.2F, 0, -0.13F}, {side > 0 ? 0.2F : -0.2F + wall, 0.16F, 0.13F}, 0.005F);
+    iron.block({-0.2F, 0, side > 0 ? 0.13F - wall : -0.13F}, {0.2F, 0.16F, side > 0 ? 0.13F : -0.13F + wall}, 0.005F);
+  }
+  m.with(finish::rubber.shaded(0.1F)).at({0, casket_floor + 0.001F, 0}, {-90, 0, 0}).panel({0.36F, 0.22F});
   const art::Modeller hasp = m.with(finish::steel.shaded(0.6F));
   hasp.block({-0.02F, 0.1F, 0.13F}, {0.02F, 0.16F, 0.14F});
   m.solid({-0.2F, 0, -0.13F}, {0.2F, 0.16F, 0.13F});
@@ -445,7 +454,7 @@ void add_casket(HouseScene& scene) {
   Object& box = thing(*scene.house.root, "Iron casket", tomb, casket);
   Object& lid = box.add_child("Lid", {0, 0.16F, -0.135F});
   art::show(lid, art::model("casket lid", casket_lid));
-  box.add_child("Rune place", {0, 0.04F, 0});
+  box.add_child("Rune place", {0, casket_floor + 0.002F, 0});
 
   Object& lock = box.add_child("Padlock", {0, 0.1F, 0.16F}).set_layer(layer::Elemento);
   const art::Model& shut = art::model("casket padlock", [](art::Modeller m) {

@@ -54,9 +54,9 @@ void cabinet_door(art::Modeller m) {
   m.with(finish::steel.shaded(0.7F)).rod({width - 0.05F, 0.32F, 0.03F}, {width - 0.05F, 0.46F, 0.03F}, 0.01F);
 }
 
-/// A wire from a socket to the bus bar, which lights once its tube is in.
+/// A wire from a socket's tube up into the bus bar, which lights once its tube is in.
 void wire(art::Modeller m) {
-  m.with(finish::copper).tube({{0, 0, 0}, {0.01F, 0.06F, 0.004F}, {0, 0.12F, 0}}, 0.004F, 4);
+  m.with(finish::copper).tube({{0, 0, 0}, {0.01F, 0.09F, 0.004F}, {0, 0.19F, 0}}, 0.004F, 4);
 }
 
 void lever_body(art::Modeller m) {
@@ -153,6 +153,8 @@ Ref<ElectricalPanel> add_electrical_panel(HouseScene& scene) {
   lever.fakeTube2 = panel.fakeTube2;
   lever.fakeTube3 = panel.fakeTube3;
   lever.switchObject = arm;
+  // Thrown down and out from the wall, where it is seen.
+  lever.switchRotationAngle = 120;
   lever.switchFlipSound = load_sound("lever");
   add_speaker(arm, 0.6F, 12);
   scene.hud.name(arm, {"Lever", "Рычаг"});

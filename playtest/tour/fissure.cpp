@@ -1,0 +1,37 @@
+#include "game/house/fissure.h"
+
+#include "commands.h"
+#include "game/house/barricades.h"
+#include "game/psychopath/psicopata.h"
+#include "tour/staging.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// The crack in the boiler room's wall, the squeeze through it from the player's own eye, and the ossuary beyond.
+const TourLeg fissure{"fissure", [](Session& session) {
+                        enter_house(session);
+                        Psicopata& him = out_of_the_pictures();
+                        no_scares();
+                        Fissure& crack = *find<Fissure>();
+                        const Vec3 at = crack.position();
+                        view_from(session, crack.entrada->position() + Vec3{1.4F, 0.6F, 0.9F}, at);
+                        session.wait(0.3F);
+                        session.shot("fissure_from_the_boiler_room");
+                        // The bared wires would kill him in the crack.
+                        find<CortadorDeElectricidad>()->accion_general();
+                        view_from(session, crack.entrada->position() + Vec3{0, 0.6F, 0}, at + Vec3{0, 0.6F, 0});
+                        crack.accion_general();
+                        session.wait(0.6F);
+                        session.shot("fissure_squeezing");
+                        session.wait(Fissure::carry_seconds - 0.6F + Fissure::settle_seconds + 0.3F);
+                        session.shot("fissure_far_side_ossuary");
+                        const Vec3 eye = crack.salida->position() + Vec3{-1.2F, 0.6F, -0.6F};
+                        view_from(session, eye, at);
+                        session.wait(0.3F);
+                        session.shot("fissure_from_the_ossuary");
+                        him.object().set_active(true);
+                      }};
+
+}  // namespace
+}  // namespace encerrado::playtest
