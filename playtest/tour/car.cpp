@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "game/flow/car_escape.h"
 #include "game/flow/jugador.h"
+#include "game/house/electrical_panel.h"
 #include "game/house/elevator/custom_movement.h"
 #include "game/house/elevator/elevator_controller.h"
 #include "game/house/elevator/lift_controls.h"
@@ -43,6 +44,9 @@ const TourLeg lifts{"lifts", [](Session& session) {
                       enter_house(session);
                       // On their feet first, as whoever walks up to a lift is.
                       find<Jugador>()->movimiento_estado(true);
+                      // The house has its power.
+                      ElectricalPanel& panel = *find<ElectricalPanel>();
+                      panel.tube1Installed = panel.tube2Installed = panel.tube3Installed = true;
                       session.wait(0.5F);
                       constexpr float garage = 0.835F;
                       constexpr float cell = -2.43F;

@@ -26,9 +26,8 @@ public:
   static constexpr int totalRunes = 14;
   /// In the order of collection.
   std::vector<std::string> collectedRunes;
-  /// Shown as the last of them is collected.
-  std::string actionTextEspañol = "Has encontrado las catorce runas.";
-  std::string actionTextEnglish = "You have found all fourteen runes.";
+  std::string actionTextEspañol = "Acción realizada con éxito";
+  std::string actionTextEnglish = "Action completed successfully";
   Ref<UI_CManager> uiManager;
 
   static void AddRune(const std::string& runeId);
