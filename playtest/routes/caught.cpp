@@ -1,8 +1,11 @@
 #include "bot.h"
 #include "commands.h"
 #include "game/flow/estado_escena.h"
+#include "game/flow/extra_day_manager.h"
+#include "game/flow/jugador.h"
 #include "game/player/ui_canvas.h"
 #include "game/psychopath/psicopata.h"
+#include "game/services/advert_card.h"
 #include "routes/dying.h"
 
 namespace encerrado::playtest {
@@ -44,11 +47,39 @@ void watch_bad_ending(Bot& bot) {
 
 namespace {
 
+/// The offer of one more day, which the last day's death brings, until it stands.
+void wait_for_the_offer(Bot& bot) {
+  bot.session.expect(
+      "the offer of an extra day", [] { return ExtraDayManager::Instance->extraDayPanel->active(); }, 10);
+  bot.session.shot("extra_day_offer");
+}
+
 const Route caught{"caught", [](Bot& bot) {
                      bot.start_run();
                      lose_every_day(bot);
+                     wait_for_the_offer(bot);
+                     bot.controls.click("No, let it end");
                      watch_bad_ending(bot);
                    }};
+
+/// Watches the advert for one more day, and is caught on it too.
+const Route extra_day{
+    "extra-day", [](Bot& bot) {
+      bot.start_run();
+      lose_every_day(bot);
+      wait_for_the_offer(bot);
+      bot.controls.click("Watch");
+      bot.session.expect("the advert", [] { return AdvertCard::Instance->card->active(); }, 10);
+      bot.session.shot("extra_day_advert");
+      bot.session.expect("the reward", [] { return !ExtraDayManager::Instance->extraDayPanel->active(); }, 10);
+      bot.controls.click("Close");
+      bot.session.expect(
+          "to wake for the extra day", [] { return !find<Jugador>()->muerto && Bot::has_control(); }, 30);
+      bot.session.wait(1);
+      bot.session.shot("extra_day_awake");
+      get_caught(bot);
+      watch_bad_ending(bot);
+    }};
 
 }  // namespace
 }  // namespace encerrado::playtest

@@ -6,6 +6,7 @@
 #include "game/services/interstitial_ad_manager.h"
 #include "game/text/manager_idioma.h"
 #include "game/text/translated_text.h"
+#include "scenes/services/notices.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -19,6 +20,7 @@ void add_missing() {
 
 void add_managers() {
   add_missing<ManagerIdioma, IndiceManager, EstadoJuego, GoogleIntegration, AchievementTracker, Publicidad>();
+  add_advert_card();
 }
 
 EstadoJuego& run_settings() {

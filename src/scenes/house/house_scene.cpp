@@ -83,6 +83,7 @@ void build_house_scene() {
   add_car(scene);
   add_lifts(scene);
   add_garage_door(scene, add_electrical_panel(scene));
+  add_extra_day();
   add_passages(scene);
   add_gasoline(scene);
   add_runes(scene);

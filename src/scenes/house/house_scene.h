@@ -60,6 +60,8 @@ void add_exit_locks(HouseScene& scene);
 void add_breakables(HouseScene& scene);
 /// The garage's iron door, opened from a button panel beside it once the house has power. After the panel.
 void add_garage_door(HouseScene& scene, const Ref<ElectricalPanel>& power);
+/// The offer of one more day after a death on the last, with its panels.
+void add_extra_day();
 /// A trigger volume on an object of its own, at that pose in the world,, on the layer that only the player's triggers
 /// and his meet.
 Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre = Vec3{0});

@@ -1,0 +1,9 @@
+#pragma once
+
+// What the services show over every scene, made once for the whole launch.
+namespace encerrado::scenes {
+
+/// The local provider's advert card, unless an earlier scene has made it.
+void add_advert_card();
+
+}  // namespace encerrado::scenes
