@@ -21,6 +21,7 @@ void add_missing() {
 void add_managers() {
   add_missing<ManagerIdioma, IndiceManager, EstadoJuego, GoogleIntegration, AchievementTracker, Publicidad>();
   add_advert_card();
+  add_connection_check();
 }
 
 EstadoJuego& run_settings() {

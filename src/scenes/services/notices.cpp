@@ -3,6 +3,7 @@
 #include "engine/core/search.h"
 #include "engine/ui/controls.h"
 #include "game/services/advert_card.h"
+#include "game/services/internet_checker.h"
 #include "scenes/widgets/widgets.h"
 
 namespace encerrado::scenes {
@@ -24,6 +25,21 @@ void add_advert_card() {
   drawer.status = add_text(plate, "Status", Layout::at(anchor::bottom, {0, 150}, {900, 40}), 28);
   drawer.closeButton = add_button(plate, {"Close", "Закрыть"}, Layout::at(anchor::bottom, {0, 60}, {300, 64}));
   drawer.card = card;
+}
+
+void add_connection_check() {
+  if (find<Internet_Checker>(Inactive::include)) return;
+  Object& root = add_canvas("Connection check", order::notices).object();
+  Internet_Checker& checker = root.add<Internet_Checker>();
+  Object& shade = add_curtain(root, "No connection", Color::hex(0x050303).with_alpha(0.8F)).object();
+  Object& plate = add_panel(shade, "Plate", Layout::at(anchor::centre, {0, 0}, {900, 440}));
+  add_label(plate, {"No internet connection", "Нет подключения к интернету"},
+            Layout::at(anchor::top, {0, -60}, {820, 60}), 42, palette::blood);
+  add_label(plate, {"Check the connection. This closes by itself in:", "Проверьте подключение. Окно закроется через:"},
+            Layout::at(anchor::top, {0, -140}, {820, 40}), 24, palette::ash);
+  checker.statusReportText = add_text(plate, "Countdown", Layout::at(anchor::centre, {0, -20}, {300, 80}), 64);
+  checker.okButton = add_button(plate, {"OK", "OK"}, Layout::at(anchor::bottom, {0, 60}, {260, 70}));
+  checker.noInternetPanel = shade;
 }
 
 }  // namespace encerrado::scenes

@@ -5,5 +5,7 @@ namespace encerrado::scenes {
 
 /// The local provider's advert card, unless an earlier scene has made it.
 void add_advert_card();
+/// The watch over the connection, with its panel, unless an earlier scene has made it.
+void add_connection_check();
 
 }  // namespace encerrado::scenes
