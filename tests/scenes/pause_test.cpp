@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "game/effects/camera_filters.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
@@ -16,6 +18,7 @@
 #include "game/psychopath/estados.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
+#include "game/text/manager_idioma.h"
 #include "support/in_the_house.h"
 #include "support/pointing.h"
 
@@ -54,6 +57,9 @@ TEST_F(PauseTest, TheBackKeyPausesEverythingAndResumingGivesItAllBack) {
   ASSERT_GT(his_pace, 0);
   const Refs<Graphic>& icons = pause().imagesHUD;
   ASSERT_FALSE(icons.empty());
+  Refs<AudioSource> heard = find_all<AudioSource>();
+  std::erase_if(heard, [](const Ref<AudioSource>& source) { return !source->playing() || !source->loop; });
+  ASSERT_FALSE(heard.empty()) << "the house is silent";
 
   tap_key(*this, Key::escape);
   run_frames(1);
@@ -65,6 +71,7 @@ TEST_F(PauseTest, TheBackKeyPausesEverythingAndResumingGivesItAllBack) {
   EXPECT_TRUE(find<CameraBlur>()->enabled());
   EXPECT_EQ(icons.front()->color.a, 0);
   EXPECT_TRUE(shown(panels().cartel_configuracion));
+  for (const Ref<AudioSource>& source : heard) EXPECT_FALSE(source->playing()) << source->object().path();
 
   pause().ActivarPausa();  // as a lost connection does, over the pause
   const Vec3 where = him().position();
@@ -81,6 +88,7 @@ TEST_F(PauseTest, TheBackKeyPausesEverythingAndResumingGivesItAllBack) {
   EXPECT_FALSE(find<CameraBlur>()->enabled());
   for (const Ref<Graphic>& icon : icons) EXPECT_FLOAT_EQ(icon->color.a, 0.6F);
   EXPECT_FALSE(shown(panels().cartel_configuracion));
+  for (const Ref<AudioSource>& source : heard) EXPECT_TRUE(source->playing()) << source->object().path();
   run_for(1);
   EXPECT_GT(distance(him().position(), where), 0.3F) << "he walks on";
 }
@@ -106,6 +114,21 @@ TEST_F(PauseTest, TheSettingsAndTheSensitivityReplaceThePausePanelUntilTheirBack
   press("Resume");
   EXPECT_FALSE(pause().paused());
   EXPECT_EQ(clock::scale(), 1);
+}
+
+TEST_F(PauseTest, EveryWordOnThePanelsFitsInBothLanguages) {
+  tap_key(*this, Key::escape);
+  for (const std::string_view language : {"en", "es"}) {
+    ManagerIdioma::managerIdioma->CambiarIdioma(language);
+    run_frames(1);
+    for (const Ref<Object>& panel :
+         {panels().cartel_configuracion, panels().panel_settings, panels().sensitivity_settings}) {
+      for (const Ref<Text>& text : panel->get_all_in_children<Text>(Inactive::include)) {
+        EXPECT_TRUE(text->laid_out().fits) << language << ": " << text->text;
+      }
+    }
+  }
+  EXPECT_EQ(find_named("Pause screen")->get_in_children<Text>()->text, "Пауза");
 }
 
 TEST_F(PauseTest, TheMenuButtonLeavesThePausedHouseWithTimeRunning) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
+#include "engine/core/stage.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -188,6 +189,31 @@ TEST_F(Settings, TheDataToggleIsWrittenEveryFrameAndShowsItsObjectAtTheNextStart
   run_frames(1);
   EXPECT_TRUE(shown_when_on.active());
   EXPECT_TRUE(again.is_on());
+}
+
+TEST_F(Settings, AToggleForAnotherSceneShowsItsObjectThereAndOutlivesTheLoad) {
+  stage::set_scenes({{0, "EscenaMenu", [] {}}, {2, "EscenaJuego", [] { Object::create("Extra").set_active(false); }}});
+  load_scene("EscenaJuego");
+  Object& keeper = Object::create("Extras").set_active(false);  // wired before it wakes, as in a scene
+  Toggle& toggle = keeper.add<Toggle>();
+  auto& control = keeper.add<ToggleObjectInAnotherScene>();
+  control.toggle = toggle;
+  control.targetSceneName = "EscenaJuego";
+  control.targetObjectName = "Extra";
+  control.defaultState = true;
+  toggle.changed.add([&](bool) { control.OnToggle(); });
+  keeper.set_active(true);
+  run_frames(1);
+  ASSERT_TRUE(control.targetObject);
+  EXPECT_TRUE(control.targetObject->active()) << "shown by default";
+  EXPECT_TRUE(toggle.is_on());
+  toggle.set_on(false);
+  EXPECT_FALSE(control.targetObject->active());
+  EXPECT_EQ(preferences::get_int("ExtrasToggleState", 1), 0);
+
+  load_scene("EscenaMenu");
+  run_frames(1);
+  EXPECT_TRUE(find<ToggleObjectInAnotherScene>()) << "it did not outlive the load";
 }
 
 TEST_F(Settings, TheNightmareLookBlackensTheEyesInAnyCaseAndPutsTheMaterialsBack) {
