@@ -158,6 +158,18 @@ TEST_F(PauseTest, AChaseGoesOnAfterAPause) {
       << "the chase stopped at the pause";
 }
 
+TEST_F(PauseTest, TheHeartbeatStopsForThePauseAndBeatsAgainAfterIt) {
+  him().despertar();
+  him().nav_mesh_agent->warp(player().position() + Vec3{2.5F, -1, 0});
+  const Ref<AudioSource> heart = pause().Corazon_Y_Respiracion->get<AudioSource>();
+  ASSERT_TRUE(run_until([&] { return heart->playing(); }, 2)) << "no heartbeat near him";
+  tap_key(*this, Key::escape);
+  run_frames(2);
+  EXPECT_FALSE(heart->playing());
+  tap_key(*this, Key::escape);
+  EXPECT_TRUE(run_until([&] { return heart->playing(); }, 0.5F));
+}
+
 TEST_F(PauseTest, AStunLastsItsGameTimeWhateverThePause) {
   him().ragdoll(true);
   run_for(1);
