@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "controls.h"
+#include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "game/settings/brightness.h"
 #include "scenes/house/plan.h"
@@ -19,9 +20,17 @@ void look_at_the_study(Session& session) {
   }
 }
 
-/// Through the pause and the settings, as a player goes there, to press `button` on the settings panel.
+/// With the HUD's button on a phone, with the back key on a keyboard.
+void open_pause(Controls& hands) {
+  if (input::touch_mode())
+    hands.click("pause");
+  else
+    hands.tap(Key::escape);
+}
+
+/// Through the pause to the settings, as a player goes there, does `there`, and back to the game.
 void in_the_settings(Session& session, Controls& hands, const std::function<void()>& there) {
-  hands.tap(Key::escape);
+  open_pause(hands);
   hands.click("Settings");
   there();
   hands.click("Back");
@@ -37,7 +46,7 @@ const TourLeg pause{"pause", [](Session& session) {
                       look_at_the_study(session);
                       session.shot("quality_medium");
 
-                      hands.tap(Key::escape);
+                      open_pause(hands);
                       session.wait(0.3F);
                       session.shot("pause");
                       hands.click("Settings");
@@ -47,7 +56,7 @@ const TourLeg pause{"pause", [](Session& session) {
                       hands.click("Look sensitivity");
                       session.wait(0.2F);
                       session.shot("pause_sensitivity");
-                      hands.tap(Key::escape);
+                      hands.click("Back");
                       hands.click("Resume");
 
                       const auto step_quality = [&] { hands.click("Low"); };

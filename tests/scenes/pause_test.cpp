@@ -108,6 +108,8 @@ TEST_F(PauseTest, TheSettingsAndTheSensitivityReplaceThePausePanelUntilTheirBack
     EXPECT_EQ(clock::scale(), 0);
   }
   press("Settings");
+  pause().ActivarPausa();  // a lost connection
+  EXPECT_FALSE(shown(panels().cartel_configuracion)) << "over the settings";
   tap_key(*this, Key::escape);
   EXPECT_TRUE(shown(panels().cartel_configuracion)) << "the back key leaves the settings for the pause";
   EXPECT_TRUE(pause().paused());

@@ -11,6 +11,10 @@ namespace {
 
 constexpr float hud_opacity = 0.6F;
 
+bool is_active(const Ref<Object>& object) {
+  return object && object->active();
+}
+
 }  // namespace
 
 void BotonConfiguracion::on_create() {
@@ -20,13 +24,18 @@ void BotonConfiguracion::on_create() {
 
 void BotonConfiguracion::ActivarPausa() {
   clock::set_scale(0);
-  // A lost connection may pause a game that is paused already: what it holds is held from the first time.
-  if (!std::exchange(paused_, true)) hold();
+  // A lost connection may pause a game that is paused already: what it holds is held from the first time, and a
+  // settings panel that is open stays open, rather than under the pause panel.
+  const bool again = std::exchange(paused_, true);
+  if (!again) hold();
   encerrado::set_enabled(blur, true);
   SetHUDBOpacity(0);
   fuente.play(PauseClick::Kind::forward);
   set_active(Corazon_Y_Respiracion, false);
-  if (UI_Canvas::ui_canvas) set_active(UI_Canvas::ui_canvas->cartel_configuracion, true);
+  if (const Ref<UI_Canvas>& panels = UI_Canvas::ui_canvas) {
+    const bool in_a_panel = again && (is_active(panels->panel_settings) || is_active(panels->sensitivity_settings));
+    if (!in_a_panel) set_active(panels->cartel_configuracion, true);
+  }
 }
 
 void BotonConfiguracion::DesactivarPausa() {

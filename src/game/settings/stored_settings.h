@@ -8,9 +8,10 @@ namespace encerrado::stored_settings {
 inline constexpr float lowest_brightness = 0.5F;
 inline constexpr float highest_brightness = 1.5F;
 
-/// "FPS": 30 or 60.
+/// "FPS": 30 or 60. This is the rate that the scenes apply, through `GlobalSettingsManager` at launch and `FPSManager`
+/// in the settings panel; the menu and the pause show the same key, so the rate never flips between scenes.
 int frame_rate();
-/// "TargetFPS": 30 or 60, or 30 when it is absent.
+/// "TargetFPS": 30 or 60, or 30 when it is absent. Only `FPSToggle` reads it, and no shipped scene holds one.
 int target_frame_rate();
 /// 0, 1 or 2.
 int quality_level();

@@ -81,6 +81,7 @@ PausePanel add_pause_panel(Object& canvas, BotonConfiguracion& pause) {
 }  // namespace
 
 void add_pause(HouseScene& scene) {
+  // The game's sounds stand still while time does. The listener stays on, so that the panels' clicks are heard.
   Object::create("Sound pausing").add<GameSpeedAudioController>();
   Object& canvas = add_canvas("Pause", order::panels).object();
   canvas.add<PauseManager>();
