@@ -4,6 +4,7 @@
 #include "game/services/achievement_tracker.h"
 #include "game/services/google_integration.h"
 #include "game/services/interstitial_ad_manager.h"
+#include "game/settings/frame_rate.h"
 #include "game/text/manager_idioma.h"
 #include "game/text/translated_text.h"
 #include "scenes/services/notices.h"
@@ -19,7 +20,8 @@ void add_missing() {
 }  // namespace
 
 void add_managers() {
-  add_missing<ManagerIdioma, IndiceManager, EstadoJuego, GoogleIntegration, AchievementTracker, Publicidad>();
+  add_missing<ManagerIdioma, IndiceManager, EstadoJuego, GoogleIntegration, AchievementTracker, Publicidad,
+              GlobalSettingsManager>();
   add_advert_card();
   add_connection_check();
 }

@@ -49,4 +49,18 @@ private:
   Material material_{Shader::named("Hidden/FishEye")};
 };
 
+/// The whole picture out of focus, as behind the pause's panels.
+class CameraBlur : public ImageStep {
+public:
+  /// How many times the picture is halved before it is blurred; each halving blurs it further, and cheaper.
+  int downsample = 2;
+  int iterations = 3;
+
+  void render_image(const RenderTarget& source, RenderTarget& destination) override;
+
+private:
+  /// The blur pass of the post-process.
+  Material material_{Shader::named("Hidden/PostProcess")};
+};
+
 }  // namespace encerrado

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "game/player/hud_buttons.h"
+#include "game/settings/pause_click.h"
 
 namespace encerrado {
 
 class Animator;
-class AudioSource;
 class Graphic;
 class NavAgent;
 
@@ -27,16 +29,32 @@ public:
   void on_create() override;
   void press() override { ActivarPausa(); }
 
+  /// Also when the game is paused already, which changes nothing.
   void ActivarPausa();
   /// Undoes all of the pause but the time scale, which is the caller's to set.
   void DesactivarPausa();
   void SetHUDBOpacity(float alpha);
 
-private:
-  void set_paused(bool paused);
+  bool paused() const { return paused_; }
 
-  Ref<AudioSource> fuente;
+private:
+  /// What the pause takes away, as it was before: a pause in a cutscene must not hand the controls back, nor wake
+  /// what was asleep.
+  struct Held {
+    Ref<Component> component;
+    bool enabled;
+  };
+
+  using Holds = std::vector<Held>;
+
+  void hold();
+  void release();
+
+  PauseClick fuente;
   float originalAnimatorSpeed = 1;
+  bool agentWasStopped = false;
+  Holds player_;
+  Holds enemy_;
   bool paused_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "scenes/house/writing.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
+#include "scenes/settings/pause.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -88,6 +89,7 @@ void build_house_scene() {
   add_gasoline(scene);
   add_runes(scene);
   add_inspections(scene);
+  add_pause(scene);
 }
 
 }  // namespace encerrado::scenes

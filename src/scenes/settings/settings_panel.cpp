@@ -1,0 +1,85 @@
+#include "scenes/settings/settings_panel.h"
+
+#include "game/player/touch_controls.h"
+#include "game/settings/brightness.h"
+#include "game/settings/frame_rate.h"
+#include "game/settings/graphics_quality.h"
+#include "game/settings/stored_settings.h"
+
+namespace encerrado::scenes {
+namespace {
+
+constexpr float panel_width = 620;
+constexpr float row_height = 64;
+constexpr float row_gap = 14;
+constexpr float title_height = 96;
+constexpr float control_width = 540;
+
+constexpr float lowest_sensitivity = 0.2F;
+constexpr float highest_sensitivity = 3;
+
+/// The back button, at the foot of the panel.
+void add_back_button(const PanelFrame& frame, int row, const std::function<void(Object&)>& add_back) {
+  Button& back = add_button(*frame.panel, {"Back", "Назад"}, frame.row(row));
+  if (add_back) add_back(back.object());
+}
+
+/// A row with its label on the left, and on the right a button that names the quality level and steps it on.
+void add_quality_row(Object& panel, const Layout& layout) {
+  Object& row = add_widget(panel, "Graphics", layout);
+  add_label(row, {"Graphics", "Графика"}, Layout::stretch({0, 0}, {0.45F, 1}), 26).alignment = anchor::left;
+  Button& button = add_button(row, {"Low", "Низкое"}, Layout::stretch({0.5F, 0.05F}, {1, 0.95F}));
+  auto& changer = row.add<GraphicsQualityChangerUI>();
+  changer.toggleQualityButton = button;
+  changer.lowQualityText = button.object().child(0);
+  const auto add_level = [&](const Words& words) -> Object& {
+    Text& label = add_label(button.object(), words, Layout::fill({14, 2}), 26);
+    label.style = FontStyle::bold;
+    return label.object();
+  };
+  changer.mediumQualityText = add_level({"Medium", "Среднее"});
+  changer.highQualityText = add_level({"High", "Высокое"});
+}
+
+}  // namespace
+
+Layout PanelFrame::row(int index) const {
+  const float y = -title_height - static_cast<float>(index) * (row_height + row_gap);
+  return Layout::at(anchor::top, {0, y}, {control_width, row_height});
+}
+
+PanelFrame add_panel_frame(Object& canvas, std::string name, const Words& title, int rows) {
+  Image& veil = add_curtain(canvas, name, colors::black.with_alpha(0.45F));
+  veil.takes_pointer = true;  // nothing of the game below is pressed through it
+  const float height = title_height + static_cast<float>(rows) * (row_height + row_gap) + 26;
+  Object& panel = add_panel(veil.object(), "Panel", Layout::at(anchor::centre, {0, 0}, {panel_width, height}));
+  Text& heading = add_label(panel, title, Layout::at(anchor::top, {0, -26}, {control_width, 52}), 40, palette::brass);
+  heading.style = FontStyle::bold;
+  veil.object().set_active(false);
+  return {.veil = veil.object(), .panel = panel};
+}
+
+Object& add_settings_panel(Object& canvas, const SettingsPanelOptions& options) {
+  const PanelFrame frame = add_panel_frame(canvas, "Settings screen", {"Settings", "Настройки"}, 4);
+  Object& panel = *frame.panel;
+
+  panel.add<FPSManager>().fpsToggle = add_toggle(panel, {"60 frames a second", "60 кадров в секунду"}, frame.row(0));
+  add_quality_row(panel, frame.row(1));
+  auto& brightness = panel.add<BrightnessControl>();
+  brightness.brightnessSlider = add_slider(panel, {"Brightness", "Яркость"}, frame.row(2),
+                                           stored_settings::lowest_brightness, stored_settings::highest_brightness);
+  brightness.brightnessManager = options.brightness;
+  add_back_button(frame, 3, options.add_back);
+  return *frame.veil;
+}
+
+Object& add_sensitivity_panel(Object& canvas, FP_Lookpad& pad, const std::function<void(Object& back)>& add_back) {
+  const PanelFrame frame =
+      add_panel_frame(canvas, "Sensitivity screen", {"Look sensitivity", "Чувствительность обзора"}, 2);
+  pad.sensitivitySlider = add_slider(*frame.panel, {"Sensitivity", "Чувствительность"}, frame.row(0),
+                                     lowest_sensitivity, highest_sensitivity);
+  add_back_button(frame, 1, add_back);
+  return *frame.veil;
+}
+
+}  // namespace encerrado::scenes
