@@ -1,7 +1,11 @@
+#include "bot.h"
 #include "commands.h"
 #include "controls.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
+#include "game/psychopath/psicopata.h"
+#include "game/psychopath/vista_psicopata.h"
+#include "tour/staging.h"
 
 namespace encerrado::playtest {
 namespace {
@@ -16,6 +20,7 @@ void settle(Session& session, std::string_view name) {
 /// that the skins are open.
 const TourLeg menu{"menu", [](Session& session) {
                      preferences::set_int("RuneCount", 14);
+                     preferences::set_int("Coins", 200);
                      session.load("EscenaMenu");
                      Controls hands{session};
                      session.wait(0.5F);
@@ -49,6 +54,7 @@ const TourLeg menu{"menu", [](Session& session) {
                      settle(session, "menu_code_accepted");
                      hands.click("Skins");
                      settle(session, "menu_skins");
+                     hands.click("Light: 100");
                      hands.click("Buy 1");
                      hands.click("Wear 1");
                      settle(session, "menu_skin_worn");
@@ -61,6 +67,21 @@ const TourLeg menu{"menu", [](Session& session) {
                      hands.click("Start");
                      session.wait(0.1F);
                      session.shot("menu_loading");
+
+                     // What the menu brought into the house: the gramophone of its code, the lantern, the skin.
+                     session.expect("to wake", Bot::has_control, 15);
+                     find<VistaPsicopata>()->object().set_active(false);
+                     const Ref<Object> lantern = find_named("Special object");
+                     view_from(session, lantern->position() + Vec3{0.4F, 1.1F, -1.2F}, lantern->position());
+                     session.shot("menu_gift_lantern");
+                     const Ref<Object> gramophone = find_named("Gift MusicRoom");
+                     view_from(session, gramophone->position() + Vec3{-1.2F, 1.4F, -1.2F}, gramophone->position());
+                     session.shot("menu_gift_code");
+                     const Psicopata& him = out_of_the_pictures();
+                     him.object().set_active(true);
+                     view_from(session, him.position() + him.object().forward() * 2.0F + Vec3{0, 1.6F, 0},
+                               him.position() + Vec3{0, 1.3F, 0});
+                     session.shot("menu_gift_skin");
                    }};
 
 }  // namespace

@@ -87,6 +87,7 @@ void build_house_scene() {
   add_gasoline(scene);
   add_runes(scene);
   add_inspections(scene);
+  add_menu_gifts(scene);
 }
 
 }  // namespace encerrado::scenes
