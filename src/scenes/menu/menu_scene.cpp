@@ -256,12 +256,12 @@ void add_skins(Menu& menu) {
     changer.materials.push_back(figure::body_material(figure::skins[i]));
     changer.eyeMaterials.push_back(figure::eye_material(figure::skins[i]));
     Object& row = add_widget(skins, names[i].english, stacked(static_cast<int>(i), {540, 56}, 140));
-    add_label(row, names[i], Layout::stretch({0, 0}, {0.42F, 1}), 26).alignment = anchor::left;
+    add_label(row, names[i], Layout::stretch({0, 0}, {0.34F, 1}), 26).alignment = anchor::left;
     Button& wear = add_button(row, {"Wear", "Надеть"}, Layout::stretch({0.73F, 0}, {1, 1}));
     wear.object().set_name(fmt::format("Wear {}", i));
     changer.skinButtons.emplace_back(wear);
     if (i == 0) continue;
-    Button& buy = add_button(row, {"Buy: 100", "Купить: 100"}, Layout::stretch({0.44F, 0}, {0.71F, 1}));
+    Button& buy = add_button(row, {"Buy: 100", "Купить: 100"}, Layout::stretch({0.35F, 0}, {0.71F, 1}));
     buy.object().set_name(fmt::format("Buy {}", i));
     (i == 1 ? shop.skinButton1 : shop.skinButton2) = buy;
     auto& owned = row.add<SkinManager>();
@@ -294,11 +294,14 @@ void add_skins(Menu& menu) {
 }
 
 void add_achievements(Menu& menu) {
-  Object& screen = add_panel(menu.canvas, "Achievements panel", Layout::at(anchor::centre, {0, 0}, {1160, 700}));
+  // Over the whole menu, which it dims.
+  Object& cover = add_widget(menu.canvas, "Achievements screen", Layout::fill());
+  add_curtain(cover, "Dim", colors::black.with_alpha(0.6F)).takes_pointer = true;
+  Object& screen = add_panel(cover, "Achievements panel", Layout::at(anchor::centre, {0, 0}, {1160, 700}));
   add_title(screen, {"Achievements", "Достижения"});
-  screen.set_active(false);
+  cover.set_active(false);
   auto& list = menu.canvas.add<AchievementsScreen>();
-  list.panel = screen;
+  list.panel = cover;
   const auto all = achievement_list();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const AchievementInfo& info = all[i];
