@@ -11,6 +11,7 @@
 #include "game/menu/estado_menu.h"
 #include "game/menu/menu_buttons.h"
 #include "game/menu/menu_camera.h"
+#include "game/menu/pointer_listeners.h"
 #include "game/menu/skins.h"
 #include "game/menu/terms_agreement.h"
 #include "game/menu/web_links.h"
@@ -97,6 +98,12 @@ struct Menu {
   Object& canvas;
 };
 
+/// The camera sets off as the pointer goes down on the button, as the menu's own buttons act.
+void glide_on_press(Button& button, Menu& menu, void (MenuCameraTransform::*glide)()) {
+  auto& listener = button.object().add<ButtonPointerDownListener>();
+  listener.onPointerDown.add(*menu.room.camera, [&camera = *menu.room.camera, glide] { (camera.*glide)(); });
+}
+
 void add_terms() {
   const Question terms = add_question(
       "Terms", 2, {"Before you go in", "Прежде чем войти"},
@@ -159,7 +166,7 @@ void add_folder(Menu& menu) {
 
   const auto [back, start] = add_pair(folder, {"Back", "Назад"}, {"Start", "Начать"});
   back->clicked.add(menu.state, [&state = menu.state] { state.Volver(); });
-  back->clicked.add(*menu.room.camera, [&camera = *menu.room.camera] { camera.StartTrandrpBack(); });
+  glide_on_press(*back, menu, &MenuCameraTransform::StartTrandrpBack);
   start->object().add<BotonJugar>().tipo = BotonJugar::Tipo::Carpeta;
 }
 
@@ -197,7 +204,7 @@ void add_options(Menu& menu) {
 
   Button& back = add_button(options, {"Done", "Готово"}, Layout::at(anchor::bottom, {0, 28}, {250, 56}));
   back.clicked.add(menu.state, [&state = menu.state] { state.DesactivarOpciones(); });
-  back.clicked.add(*menu.room.camera, [&camera = *menu.room.camera] { camera.StartTrandrpBack(); });
+  glide_on_press(back, menu, &MenuCameraTransform::StartTrandrpBack);
 }
 
 void add_privacy(Menu& menu) {
@@ -290,7 +297,7 @@ void add_skins(Menu& menu) {
 
   Button& back = add_button(skins, {"Done", "Готово"}, Layout::at(anchor::bottom, {0, 28}, {250, 56}));
   back.clicked.add(skins, [&skins] { skins.set_active(false); });
-  back.clicked.add(*menu.room.camera, [&camera = *menu.room.camera] { camera.StartTrandrpBack(); });
+  glide_on_press(back, menu, &MenuCameraTransform::StartTrandrpBack);
 }
 
 void add_achievements(Menu& menu) {
@@ -343,11 +350,11 @@ void add_main_panel(Menu& menu) {
 
   Button& play = add_button(panel, {"Play", "Играть"}, stacked(0));
   play.object().add<BotonJugar>().tipo = BotonJugar::Tipo::Inicial;
-  play.clicked.add(*menu.room.camera, [&camera = *menu.room.camera] { camera.StartTransformToPlay(); });
+  glide_on_press(play, menu, &MenuCameraTransform::StartTransformToPlay);
 
   Button& options = add_button(panel, {"Options", "Настройки"}, stacked(1));
   options.object().add<BotonOpciones>();
-  options.clicked.add(*menu.room.camera, [&camera = *menu.room.camera] { camera.StartTransformToThird(); });
+  glide_on_press(options, menu, &MenuCameraTransform::StartTransformToThird);
 
   Button& code = add_button(panel, {"Code", "Код"}, stacked(2));
   Text& shown_code =
@@ -361,7 +368,7 @@ void add_main_panel(Menu& menu) {
   add_skins(menu);
   const Ref skins_panel = menu.canvas.descendant("Skins panel");
   skins.clicked.add(menu.state, [skins_panel] { set_active(skins_panel, true); });
-  skins.clicked.add(*menu.room.camera, [&camera = *menu.room.camera] { camera.StartTransformToSkinPreview(); });
+  glide_on_press(skins, menu, &MenuCameraTransform::StartTransformToSkinPreview);
   auto& runes = panel.add<MenuController>();
   runes.specialButton = skins.object();
   runes.traductor = skins.object().get_in_children<TextoTraductor>();
