@@ -5,17 +5,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
-#include "game/text/manager_idioma.h"
+#include "game/text/translated_text.h"
 
 namespace encerrado {
 namespace {
 
 constexpr std::string_view coins_key = "Coins";
 constexpr std::string_view special_key = "SpecialObjectActivated";
-
-bool in_russian() {
-  return ManagerIdioma::managerIdioma && ManagerIdioma::managerIdioma->idioma == "es";
-}
 
 }  // namespace
 
@@ -25,7 +21,8 @@ void CoinManager::on_start() {
 }
 
 void CoinManager::show() {
-  if (coinText) coinText->text = fmt::format("{}{}", in_russian() ? "Монеты: " : "Coins: ", coins);
+  if (coinText)
+    TextoTraductor::set_words(coinText->object(), fmt::format("Coins: {}", coins), fmt::format("Монеты: {}", coins));
 }
 
 void CoinManager::store() {

@@ -6,7 +6,6 @@
 #include "engine/ui/controls.h"
 #include "game/house/runes.h"
 #include "game/menu/coins.h"
-#include "game/text/manager_idioma.h"
 #include "game/text/translated_text.h"
 
 namespace encerrado {
@@ -17,10 +16,6 @@ constexpr std::string_view activated_prefix = "SkinActivated_";
 
 std::string activated_key(int index) {
   return fmt::format("{}{}", activated_prefix, index);
-}
-
-bool in_russian() {
-  return ManagerIdioma::managerIdioma && ManagerIdioma::managerIdioma->idioma == "es";
 }
 
 }  // namespace
@@ -115,13 +110,15 @@ void MenuController::on_start() {
       specialButton->set_active(true);
       if (traductor) traductor->InicializarTexto();
     }
-    if (runeStatusText) runeStatusText->text = in_russian() ? "Все руны собраны!" : "All Runes Collected!";
+    if (runeStatusText)
+      TextoTraductor::set_words(runeStatusText->object(), "All Runes Collected!", "Все руны собраны!");
     return;
   }
   set_active(specialButton, false);
   if (runeStatusText) {
-    runeStatusText->text =
-        fmt::format("{} {}/{}", in_russian() ? "Собрано рун:" : "Runes Collected:", runes, RuneCounter::totalRunes);
+    TextoTraductor::set_words(runeStatusText->object(),
+                              fmt::format("Runes Collected: {}/{}", runes, RuneCounter::totalRunes),
+                              fmt::format("Собрано рун: {}/{}", runes, RuneCounter::totalRunes));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/menu/menu_camera.h"
 #include "game/menu/pointer_listeners.h"
 #include "game/menu/skins.h"
+#include "game/text/manager_idioma.h"
 #include "support/pointing.h"
 #include "support/service_test.h"
 #include "support/sound_test.h"
@@ -25,6 +26,7 @@ struct Shop : ServiceTest {
     special.errorSound = error.clip = tone(0.2F);
   }
 
+  ManagerIdioma& language = make<ManagerIdioma>();
   CoinManager& coins = make<CoinManager>();
   AudioSource& error = make<AudioSource>();
   SkinPurchaseManager& shop = make<SkinPurchaseManager>();
@@ -47,6 +49,8 @@ TEST_F(Shop, OneHundredAndFiftyCoinsBuyOneThingAndTheBoughtSkinStaysBought) {
   special.CheckAndActivateSpecialObject();
   EXPECT_FALSE(special.specialObject->active());
   EXPECT_EQ(coins.coinText->text, "Coins: 50");
+  language.CambiarIdioma("es");
+  EXPECT_EQ(coins.coinText->text, "Монеты: 50") << "it follows a change of language";
 
   relaunch();
   Object& menu = add_canvas("Menu").object();
@@ -78,6 +82,7 @@ TEST_F(Shop, TheRuneStatusCountsTheRunesAndAllFourteenOpenTheSpecialButton) {
                                            {0, "Runes Collected: 0/14", false}}) {
     relaunch();
     preferences::set_int("RuneCount", runes);
+    make<ManagerIdioma>();
     auto& status = make<MenuController>();
     status.specialButton = Object::create("Skins button");
     status.runeStatusText = make<Text>();
