@@ -189,7 +189,7 @@ void add_options(Menu& menu) {
   pages.PoliteWebsiteURL = configuration::text("menu.privacy_policy");
   auto& makers = options.add<WebURLScript>();
   const std::vector<std::string> makers_pages = configuration::texts("menu.makers_pages");
-  makers.firstURL = makers_pages.size() > 0 ? makers_pages[0] : "";
+  makers.firstURL = makers_pages.empty() ? "" : makers_pages[0];
   makers.secondURL = makers_pages.size() > 1 ? makers_pages[1] : "";
   const Vec2 link{250, 48};
   add_link(options, {"Our site", "Наш сайт"}, Layout::at(anchor::bottom, {-135, 158}, link), pages.firstWebsiteURL)
