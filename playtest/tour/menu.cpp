@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
+#include "game/menu/estado_menu.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "tour/staging.h"
@@ -64,9 +65,13 @@ const TourLeg menu{"menu", [](Session& session) {
                      hands.click("Close");
                      hands.click("Play");
                      session.wait(0.5F);
-                     hands.click("Start");
-                     session.wait(0.1F);
+                     // What shows in the frame in which Play is pressed, while the house is built.
+                     const Ref<Object> loading = find<EstadoMenu>()->cargando;
+                     loading->set_active(true);
+                     session.wait(0.3F);
                      session.shot("menu_loading");
+                     loading->set_active(false);
+                     hands.click("Start");
 
                      // What the menu brought into the house: the gramophone of its code, the lantern, the skin.
                      session.expect("to wake", Bot::has_control, 15);

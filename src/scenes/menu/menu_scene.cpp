@@ -331,12 +331,15 @@ void add_achievements(Menu& menu) {
 }
 
 void add_loading(Menu& menu) {
-  Object& loading = add_widget(menu.canvas, "Loading", Layout::fill());
-  add_curtain(loading, "Black", colors::black.with_alpha(0.85F)).takes_pointer = true;
-  add_label(loading, {"Loading…", "Загрузка…"}, Layout::at(anchor::bottom_right, {-120, 60}, {320, 60}), 34);
+  // On a canvas of its own, above every panel.
+  Object& loading = add_canvas("Loading", order::panels + 3).object();
+  add_curtain(loading, "Black").takes_pointer = true;
+  Text& words =
+      add_label(loading, {"Loading…", "Загрузка…"}, Layout::at(anchor::bottom_right, {-60, 50}, {300, 60}), 34);
+  words.alignment = anchor::right;
   auto& spinner = loading.add<RotateImage>();
   spinner.rawImage =
-      add_image(loading, "arrow", Layout::at(anchor::bottom_right, {-310, 60}, {44, 44}), palette::blood).object();
+      add_image(loading, "spinner", Layout::at(anchor::bottom_right, {-282, 58}, {44, 44}), palette::blood).object();
   spinner.rotationSpeed = 240;
   loading.set_active(false);
   menu.state.cargando = loading;
