@@ -6,6 +6,7 @@
 #include "game/menu/administrador_codigo.h"
 #include "game/menu/difficulty_widgets.h"
 #include "game/menu/estado_menu.h"
+#include "game/menu/menu_buttons.h"
 #include "game/menu/terms_agreement.h"
 #include "game/text/manager_idioma.h"
 #include "support/pointing.h"
@@ -40,6 +41,17 @@ struct MenuState : ServiceTest {
         Layout::at(anchor::bottom_left, {60.0F * static_cast<float>(controls_++), 0}, {50, 50});
     object.add<Image>();
     return object.add<Control>();
+  }
+
+  /// The code typed and accepted, and the folder's Play pressed.
+  void start_with_the_side_storys_code() {
+    auto& start = control<Button>().object().add<BotonJugar>();
+    start.tipo = BotonJugar::Tipo::Carpeta;
+    run_frames(1);
+    field.text = AdministradorCodigo::hidden_scene_code();
+    codes.Aceptar();
+    tap_on(*this, start.object());
+    run_frames(1);
   }
 
   /// After the menu has opened, which sets the dropdown itself.
@@ -137,6 +149,19 @@ TEST_F(MenuState, PlayGoesToTheIntroOnceItShips) {
   state.Jugar();
   run_frames(1);
   EXPECT_EQ(stage::current(), "EscenaPatio");
+}
+
+TEST_F(MenuState, TheSideStorysCodeIsAnOrdinaryRunWhileTheSideStoryIsNotShipped) {
+  start_with_the_side_storys_code();
+  EXPECT_EQ(stage::current(), "EscenaJuego");
+  EXPECT_EQ(run.codigoEnEscena, AdministradorCodigo::hidden_scene_code());
+}
+
+TEST_F(MenuState, TheSideStorysCodeOpensItOnceItShips) {
+  stage::set_scenes({{0, "EscenaMenu", [] {}}, {2, "EscenaJuego", [] {}}, {5, "MiniGame", [] {}}});
+  start_with_the_side_storys_code();
+  EXPECT_EQ(stage::current(), "MiniGame");
+  EXPECT_EQ(run.codigoEnEscena, "") << "nothing goes into the run";
 }
 
 TEST_F(MenuState, TheBackKeyClosesEveryPanelAndShowsTheAdvertButton) {
