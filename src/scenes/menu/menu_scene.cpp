@@ -61,9 +61,9 @@ Object& add_side_panel(Object& canvas, std::string name, const Words& title) {
 }
 
 /// Two buttons side by side at the foot of a panel.
-std::pair<Button*, Button*> add_pair(Object& panel, const Words& left, const Words& right, float lift = 28) {
-  Button& first = add_button(panel, left, Layout::at(anchor::bottom, {-135, lift}, {250, 56}));
-  Button& second = add_button(panel, right, Layout::at(anchor::bottom, {135, lift}, {250, 56}));
+std::pair<Button*, Button*> add_pair(Object& panel, const Words& left, const Words& right) {
+  Button& first = add_button(panel, left, Layout::at(anchor::bottom, {-135, 28}, {250, 56}));
+  Button& second = add_button(panel, right, Layout::at(anchor::bottom, {135, 28}, {250, 56}));
   return {&first, &second};
 }
 
