@@ -1,8 +1,10 @@
 #include "bot.h"
 
 #include "engine/physics/character_controller.h"
+#include "engine/ui/controls.h"
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
+#include "game/menu/estado_menu.h"
 #include "game/player/camara.h"
 #include "game/player/climbing.h"
 #include "game/player/controlador.h"
@@ -28,8 +30,33 @@ float distance_across(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Bot::start_run() {
-  session.load("EscenaJuego");
+  if (stage::current() != "EscenaMenu") session.launch();
+  play_from_menu();
   wait_for_control();
+}
+
+void Bot::play_from_menu() {
+  session.expect_scene("EscenaMenu", 5);
+  session.wait(0.2F);
+  for (const std::string_view question : {"I agree", "13 or older"}) {
+    if (Controls::reachable(question)) controls.click(question);
+  }
+  controls.click("Play");
+  const Ref<EstadoMenu> menu = find<EstadoMenu>();
+  session.expect("the folder to open", [&] { return menu->carpeta->active(); }, 3);
+  if (const std::optional<int> wanted = session.options().difficulty; wanted && menu->Dificultad() != *wanted) {
+    const Ref<Dropdown> difficulty = menu->dificultadCheck;
+    controls.click(difficulty->object().name());
+    controls.click(difficulty->options.at(static_cast<std::size_t>(*wanted)));
+    if (menu->Dificultad() != *wanted) throw Stuck{fmt::format("the difficulty {}", difficulty_names.at(*wanted))};
+  }
+  const Ref<Toggle> extra = menu->bloqueosAdicionalesCheck;
+  if (extra->is_on() != session.options().extra_locks && extra->interactable) {
+    controls.click(extra->object().name());
+    if (extra->is_on() != session.options().extra_locks) throw Stuck{"to set the extra locks"};
+  }
+  controls.click("Start");
+  session.expect("to leave the menu", [] { return stage::current() != "EscenaMenu"; }, 3);
 }
 
 bool Bot::has_control() {

@@ -25,7 +25,8 @@ public:
   Session& session;
   Controls controls;
 
-  /// From launch until the player stands in the house and can move.
+  /// From launch, or from the menu that an ending came back to, until the player stands in the house and can move.
+  /// The run's difficulty and extra locks are chosen in the menu, as the options say.
   void start_run();
   void wait_for_control(float limit = 60);
   static bool has_control();
@@ -54,6 +55,8 @@ public:
   void drop();
 
 private:
+  /// The terms and the age question, if they are asked, then the folder's choices and its Play.
+  void play_from_menu();
   bool follow(const NavPath& path, const std::function<bool()>& arrived);
   void steer(Vec3 waypoint);
   void clear_the_way(Vec3 waypoint);

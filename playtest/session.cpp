@@ -47,6 +47,12 @@ void Session::load(std::string_view scene) {
   world_.load_requested_scene();
 }
 
+void Session::launch() {
+  clock::set_scale(1);
+  stage::load(0);
+  world_.load_requested_scene();
+}
+
 void Session::frame() {
   world_.advance(frame_time);
   watch_player();

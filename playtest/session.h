@@ -51,6 +51,8 @@ public:
   const Options& options() const { return options_; }
   /// Goes straight to a scene, with the options' difficulty, as no player can.
   void load(std::string_view scene);
+  /// Starts where the game starts, at the menu, with nothing set.
+  void launch();
 
   void frame();
   void wait(float seconds);

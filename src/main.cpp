@@ -18,8 +18,8 @@ namespace {
 struct Launch {
   Window::Options window;
   bool touch = false;
-  // The house, until there is a menu to start from.
-  std::string scene = "EscenaJuego";
+  // Every run starts at the menu.
+  std::string scene = "EscenaMenu";
   std::uint64_t seed = std::random_device{}();
   std::string data_folder = DataFolder::players_own();
   std::string configuration;

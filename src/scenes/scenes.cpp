@@ -3,18 +3,9 @@
 #include "scenes/exit/exit_scene.h"
 #include "scenes/game_over.h"
 #include "scenes/house/house_scene.h"
-#include "scenes/managers.h"
+#include "scenes/menu/menu_scene.h"
 
 namespace encerrado::scenes {
-namespace {
-
-/// Until there is a menu, the way back to it starts a new run in the house.
-void build_menu_scene() {
-  add_managers();
-  stage::load("EscenaJuego");
-}
-
-}  // namespace
 
 std::vector<SceneDefinition> shipped() {
   return {

@@ -1,7 +1,6 @@
 #include "scenes/scenes.h"
 
 #include "game/effects/scares.h"
-#include "game/flow/jugador.h"
 #include "support/world_test.h"
 
 namespace encerrado::scenes {
@@ -9,7 +8,7 @@ namespace {
 
 using ScenesTest = WorldTest;
 
-TEST_F(ScenesTest, TheBadSceneLeadsByItselfToTheMenuWhichStartsANewRun) {
+TEST_F(ScenesTest, TheBadSceneLeadsByItselfToTheMenuWhichAsksForTheTermsFirst) {
   stage::set_scenes(shipped());
   make<RandomBadScene>();
   run_frames(2);
@@ -18,9 +17,11 @@ TEST_F(ScenesTest, TheBadSceneLeadsByItselfToTheMenuWhichStartsANewRun) {
 
   EXPECT_FALSE(run_until([] { return stage::current() != "GameOver"; }, 6));
   EXPECT_TRUE(run_until([] { return stage::current() == "EscenaMenu"; }, 4));
-  run_frames(1);
-  EXPECT_EQ(stage::current(), "EscenaJuego");
-  EXPECT_TRUE(find<Jugador>());
+  run_for(1);
+  EXPECT_EQ(stage::current(), "EscenaMenu");
+  const Ref terms = find_named("Terms");
+  ASSERT_TRUE(terms);
+  EXPECT_TRUE(terms->active());
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ const std::vector<SceneDefinition>& scenes() {
   return manager().scenes;
 }
 
+bool has(std::string_view name) {
+  return std::ranges::find(scenes(), name, &SceneDefinition::name) != scenes().end();
+}
+
 void load(std::string_view name) {
   request(name, std::launch::deferred);
 }

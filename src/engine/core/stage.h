@@ -25,6 +25,8 @@ namespace stage {
 /// Two scenes with one build index or one name are a fault of the game, and end it.
 void set_scenes(std::vector<SceneDefinition> scenes);
 const std::vector<SceneDefinition>& scenes();
+/// Whether a scene of that name is among them.
+bool has(std::string_view name);
 
 /// An unknown name or index is logged as an error and changes nothing.
 void load(std::string_view name);

@@ -28,6 +28,19 @@ public:
     bloqueosAdicionales = lock_backyard = locks_car = bloqueos;
   }
 
+  /// How many locks and boards the final door needs. Extra locks count on `Dificil`, `Normal` and `Facil` only.
+  static int trabas_para(Dificultad dificultad, bool adicionales) {
+    const int extra = adicionales ? 1 : 0;
+    switch (dificultad) {
+      case Dificultad::Extrema:
+      case Dificultad::Ghost: return 5;
+      case Dificultad::Dificil: return 5 + extra;
+      case Dificultad::Normal: return 4 + extra;
+      case Dificultad::Facil: return 3 + extra;
+    }
+    return -1;
+  }
+
   void on_create() override { keep_first_across_scenes(estadoJuego, *this); }
 };
 

@@ -31,24 +31,12 @@ bool knife_taken(const Ref<KnifeManager>& rage) {
   return rage && rage->isKnifePicked;
 }
 
-bool is_a_scene(std::string_view name) {
-  return std::ranges::find(stage::scenes(), name, &SceneDefinition::name) != stage::scenes().end();
-}
-
 }  // namespace
 
 int PuertaFinal::trabas_a_desbloquear() {
   const Ref<EstadoJuego> run = EstadoJuego::estadoJuego;
   if (!run) return -1;
-  const int extra = run->bloqueosAdicionales ? 1 : 0;
-  switch (run->dificultad) {
-    case EstadoJuego::Dificultad::Extrema:
-    case EstadoJuego::Dificultad::Ghost: return 5;
-    case EstadoJuego::Dificultad::Dificil: return 5 + extra;
-    case EstadoJuego::Dificultad::Normal: return 4 + extra;
-    case EstadoJuego::Dificultad::Facil: return 3 + extra;
-  }
-  return -1;
+  return EstadoJuego::trabas_para(run->dificultad, run->bloqueosAdicionales);
 }
 
 void PuertaFinal::on_create() {
@@ -71,7 +59,7 @@ void PuertaFinal::accion_general() {
   if (trabas_desbloqueadas != trabas_a_desbloquear() || abierta) return;
 
   // Without its scene the bonus ending would leave the door dead for the rest of the run: the arena follows instead.
-  if (knife_taken(knifeManager) && activatableRing && activatableRing->isActivated && is_a_scene(secretSceneName)) {
+  if (knife_taken(knifeManager) && activatableRing && activatableRing->isActivated && stage::has(secretSceneName)) {
     // The draw is kept for the log: it never falls short of the chance, so the scene always loads.
     const float draw = chance().value();
     log::info("Условия для секретной концовки выполнены! Шанс {0}% выпал. Запускаем сцену '{1}'...", draw * 100,

@@ -35,6 +35,16 @@ void TextoTraductor::InicializarTexto() {
             lettering->text);
 }
 
+void TextoTraductor::set_words(Object& object, std::string english, std::string second) {
+  auto& translator = object.get_or_add<TextoTraductor>();
+  if (const Lettering* lettering = lettering_on(object)) {
+    translator.tamaño_Ing = translator.tamaño_Esp = static_cast<int>(lettering->font_size);
+  }
+  translator.TextoIngles = std::move(english);
+  translator.TextoEspañol = std::move(second);
+  translator.InicializarTexto();
+}
+
 std::string TextoTraductor::Texto() const {
   const Lettering* lettering = lettering_on(object());
   return lettering ? lettering->text : "";

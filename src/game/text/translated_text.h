@@ -16,6 +16,8 @@ public:
   int tamaño_Esp = 30;
 
   void InicializarTexto();
+  /// Gives the text on `object` words that code has made, in both languages, so that they follow a change of language.
+  static void set_words(Object& object, std::string english, std::string second);
   /// What is shown now.
   std::string Texto() const;
 

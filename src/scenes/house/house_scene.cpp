@@ -90,6 +90,7 @@ void build_house_scene() {
   add_runes(scene);
   add_inspections(scene);
   add_pause(scene);
+  add_menu_gifts(scene);
 }
 
 }  // namespace encerrado::scenes

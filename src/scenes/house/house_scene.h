@@ -46,6 +46,8 @@ void add_gasoline(HouseScene& scene);
 Ref<ElectricalPanel> add_electrical_panel(HouseScene& scene);
 /// The fourteen runes and their counter. After the passages, whose casket keeps one.
 void add_runes(HouseScene& scene);
+/// What the menu brings in: the thing of the run's creator code, and the lantern that coins bought.
+void add_menu_gifts(HouseScene& scene);
 /// The house's scripted moments.
 void add_moments(HouseScene& scene);
 

@@ -17,6 +17,7 @@
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
 #include "game/layers.h"
+#include "game/menu/dorv_target_m.h"
 #include "game/player/forced_views.h"
 #include "game/player/fp_camera_look.h"
 #include "game/player/player_damage.h"
@@ -291,6 +292,13 @@ void add_psychopath(HouseScene& scene) {
   him.mesh_cuchillo = looks.knife;
   him.mesh_gancho = looks.hook;
   him.objetosConMaterial = {looks.body};
+  // The skin that was chosen in the menu.
+  auto& skin = looks.body->object().add<dorv_target_m>();
+  for (const figure::Skin& look : figure::skins) {
+    skin.materials.push_back(figure::body_material(look));
+    skin.eyeMaterials.push_back(figure::eye_material(look));
+  }
+  him.eyes_end = skin;
   him.punto_sotano = Object::create("Punto sotano").set_pose(bed);
   // The first noise of a run brings him up to the bedroom's door; his arrival there ends that rule.
   const Vec3 landing = scene.house.place("Bedroom").position + axis::right;  // out of the door, to its east

@@ -141,6 +141,7 @@ const Chapter interface{[](Cookbook& book) {
       {"eye", eye},
       {"pause", [] { return rectangle({36, 28}, {56, 100}, 4).mirrored(64); }},
       {"crosshair", [] { return disc(middle, 44).outline(9); }},
+      {"spinner", [] { return disc(middle, 44).outline(11) - rectangle({64, 0}, {128, 64}); }},
       {"tick", [] { return stroke({{24, 66}, {52, 96}, {106, 30}}, 16); }},
       {"arrow", [] { return stroke({{44, 22}, {88, 64}, {44, 106}}, 15); }},
   };

@@ -1,0 +1,93 @@
+#include "bot.h"
+#include "commands.h"
+#include "controls.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/controls.h"
+#include "game/menu/estado_menu.h"
+#include "game/psychopath/psicopata.h"
+#include "game/psychopath/vista_psicopata.h"
+#include "tour/staging.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// Lets the camera settle and the panel fade in.
+void settle(Session& session, std::string_view name) {
+  session.wait(1.6F);
+  session.shot(name);
+}
+
+/// Every panel of the menu, from the terms of the first start to the loading screen of Play. All runes are taken, so
+/// that the skins are open.
+const TourLeg menu{"menu", [](Session& session) {
+                     preferences::set_int("RuneCount", 14);
+                     preferences::set_int("Coins", 200);
+                     session.load("EscenaMenu");
+                     Controls hands{session};
+                     session.wait(0.5F);
+                     session.shot("menu_terms");
+                     hands.click("I agree");
+                     session.wait(0.3F);
+                     session.shot("menu_age");
+                     hands.click("13 or older");
+                     settle(session, "menu_main");
+
+                     hands.click("Play");
+                     settle(session, "menu_folder");
+                     hands.click("Difficulty");
+                     session.wait(0.3F);
+                     session.shot("menu_difficulty_list");
+                     const Ref list = find<Dropdown>()->list();
+                     hands.click(list ? find<Dropdown>()->options.front() : "Difficulty");
+                     settle(session, "menu_folder_extreme");
+                     hands.click("Back");
+
+                     hands.click("Options");
+                     settle(session, "menu_options");
+                     hands.click("Done");
+                     hands.click("Privacy");
+                     settle(session, "menu_privacy");
+                     hands.click("No");
+                     hands.click("Code");
+                     hands.type("gramofono");
+                     settle(session, "menu_code");
+                     hands.click("Accept");
+                     settle(session, "menu_code_accepted");
+                     hands.click("Skins");
+                     settle(session, "menu_skins");
+                     hands.click("Light: 100");
+                     hands.click("Buy 1");
+                     hands.click("Wear 1");
+                     settle(session, "menu_skin_worn");
+                     hands.click("Done");
+                     hands.click("Achievements");
+                     settle(session, "menu_achievements");
+                     hands.click("Close");
+                     hands.click("Play");
+                     session.wait(0.5F);
+                     // What shows in the frame in which Play is pressed, while the house is built.
+                     const Ref<Object> loading = find<EstadoMenu>()->cargando;
+                     loading->set_active(true);
+                     session.wait(0.3F);
+                     session.shot("menu_loading");
+                     loading->set_active(false);
+                     hands.click("Start");
+
+                     // What the menu brought into the house: the gramophone of its code, the lantern, the skin.
+                     session.expect("to wake", Bot::has_control, 15);
+                     find<VistaPsicopata>()->object().set_active(false);
+                     const Ref<Object> lantern = find_named("Special object");
+                     view_from(session, lantern->position() + Vec3{0.4F, 1.1F, -1.2F}, lantern->position());
+                     session.shot("menu_gift_lantern");
+                     const Ref<Object> gramophone = find_named("Gift MusicRoom");
+                     view_from(session, gramophone->position() + Vec3{-1.2F, 1.4F, -1.2F}, gramophone->position());
+                     session.shot("menu_gift_code");
+                     const Psicopata& him = out_of_the_pictures();
+                     him.object().set_active(true);
+                     view_from(session, him.position() + him.object().forward() * 2.0F + Vec3{0, 1.6F, 0},
+                               him.position() + Vec3{0, 1.3F, 0});
+                     session.shot("menu_gift_skin");
+                   }};
+
+}  // namespace
+}  // namespace encerrado::playtest

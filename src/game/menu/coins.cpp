@@ -1,0 +1,97 @@
+#include "game/menu/coins.h"
+
+#include <charconv>
+
+#include "engine/audio/audio_source.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/controls.h"
+#include "game/text/translated_text.h"
+
+namespace encerrado {
+namespace {
+
+constexpr std::string_view coins_key = "Coins";
+constexpr std::string_view special_key = "SpecialObjectActivated";
+
+}  // namespace
+
+void CoinManager::on_start() {
+  coins = preferences::get_int(coins_key, 150);
+  show();
+}
+
+void CoinManager::show() {
+  if (coinText)
+    TextoTraductor::set_words(coinText->object(), fmt::format("Coins: {}", coins), fmt::format("Монеты: {}", coins));
+}
+
+void CoinManager::store() {
+  preferences::set_int(coins_key, coins);
+  preferences::save();
+  show();
+}
+
+bool CoinManager::SpendCoins(int amount) {
+  if (coins < amount) return false;
+  coins -= amount;
+  store();
+  return true;
+}
+
+void CoinManager::AddCoins(int amount) {
+  coins += amount;
+  store();
+}
+
+void CoinButtonHandler::on_enable() {
+  specialObjectActivated = preferences::get_flag(special_key);
+  log::info("Loaded SpecialObjectActivated: {}", specialObjectActivated ? "True" : "False");
+  set_active(specialObject, specialObjectActivated);
+}
+
+void CoinButtonHandler::on_start() {
+  if (actionButton) actionButton->clicked.add(*this, &CoinButtonHandler::CheckAndActivateSpecialObject);
+}
+
+void CoinButtonHandler::play(const Sound& sound) {
+  if (audioSource && sound) audioSource->play_one_shot(sound);
+}
+
+void CoinButtonHandler::CheckAndActivateSpecialObject() {
+  if (!coinManager) return log::error("CoinManager не назначен!");
+  log::info("Current Coins: {}", coinManager->GetCoins());
+  if (coinManager->GetCoins() < activationCost) {
+    log::info("Not enough coins, playing error sound.");
+    return play(errorSound);
+  }
+  log::info("Enough coins, activating special object.");
+  coinManager->SpendCoins(activationCost);
+  if (specialObject) {
+    specialObject->set_active(true);
+    specialObjectActivated = true;
+  }
+  set_active(panelToDisable, false);
+  preferences::set_flag(special_key, specialObjectActivated);
+  preferences::save();
+  play(successSound);
+}
+
+void SpecialObjectManager::on_start() {
+  if (preferences::get_flag(special_key)) set_active(specialObject, true);
+}
+
+void MoneyCounter::on_start() {
+  _moneyCounter = get<Text>();
+}
+
+void MoneyCounter::AddMoney() {
+  if (!_moneyCounter) return;
+  const std::string& shown = _moneyCounter->text;
+  long long money = 0;
+  const auto [end, fault] = std::from_chars(shown.data(), shown.data() + shown.size(), money);
+  // A text that is no number counts from nothing.
+  if (fault != std::errc{} || end != shown.data() + shown.size()) money = 0;
+  _moneyCounter->text = std::to_string(money + 100);
+}
+
+}  // namespace encerrado

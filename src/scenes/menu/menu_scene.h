@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace encerrado {
+class EstadoMenu;
+class MenuCameraTransform;
+}  // namespace encerrado
+
+namespace encerrado::scenes {
+
+void build_menu_scene();
+
+/// The lit room behind the panels, with the psychopath in it, and the camera that glides between its views.
+struct MenuRoom {
+  Ref<MenuCameraTransform> camera;
+  /// Wears the chosen skin.
+  Ref<Object> psychopath_body;
+  /// Shown once it was bought.
+  Ref<Object> lantern;
+};
+
+MenuRoom build_menu_room();
+
+/// The options panel's place for the general settings, which the settings panel fills.
+Object& settings_area(Object& options_panel);
+
+}  // namespace encerrado::scenes
