@@ -38,6 +38,8 @@ void Bot::start_run() {
 void Bot::play_from_menu() {
   session.expect_scene("EscenaMenu", 5);
   session.wait(0.2F);
+  // The menu's advert goes by itself, even over the first start's questions.
+  session.expect("the advert to go", [] { return !World::current().suspended(); }, 10);
   for (const std::string_view question : {"I agree", "13 or older"}) {
     if (Controls::reachable(question)) controls.click(question);
   }

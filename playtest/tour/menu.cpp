@@ -30,6 +30,9 @@ const TourLeg menu{"menu", [](Session& session) {
                      session.wait(0.3F);
                      session.shot("menu_age");
                      hands.click("13 or older");
+                     // The menu's advert goes by itself.
+                     session.wait_until([] { return World::current().suspended(); }, 3);
+                     session.expect("the advert to go", [] { return !World::current().suspended(); }, 5);
                      settle(session, "menu_main");
 
                      hands.click("Play");
@@ -44,6 +47,9 @@ const TourLeg menu{"menu", [](Session& session) {
 
                      hands.click("Options");
                      settle(session, "menu_options");
+                     hands.click("Settings");
+                     settle(session, "menu_settings");
+                     hands.click("Back");
                      hands.click("Done");
                      hands.click("Privacy");
                      settle(session, "menu_privacy");

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/configuration.h"
 #include "engine/platform/links.h"
+#include "game/effects/post_processing.h"
 #include "game/menu/achievements_screen.h"
 #include "game/menu/administrador_codigo.h"
 #include "game/menu/coins.h"
@@ -19,10 +20,12 @@
 #include "game/services/google_integration.h"
 #include "game/services/hide_on_button_click.h"
 #include "game/services/interstitial_ad_manager.h"
+#include "game/settings/brightness.h"
 #include "game/text/language_controls.h"
 #include "game/text/translated_text.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/managers.h"
+#include "scenes/settings/settings_panel.h"
 #include "scenes/widgets/widgets.h"
 
 namespace encerrado::scenes {
@@ -170,6 +173,21 @@ void add_folder(Menu& menu) {
   start->object().add<BotonJugar>().tipo = BotonJugar::Tipo::Carpeta;
 }
 
+/// The general settings, opened from the options over the options themselves, so that leaving the options leaves
+/// them too. The menu's camera takes the brightness and the quality's look.
+void add_general_settings(Menu& menu, Object& options) {
+  Object& eyes = menu.room.camera->object();
+  BrightnessManager& brightness = add_camera_settings(eyes, eyes.get<MobilePostProcessingPro>());
+  // Before the panel, which covers it.
+  Button& open = add_button(options, {"Settings", "Параметры"}, Layout::at(anchor::top, {0, -186}, {520, 56}));
+  auto settings = std::make_shared<Ref<Object>>();
+  *settings =
+      add_settings_panel(options, {.brightness = brightness, .add_back = [settings](Object& back) {
+                                     back.get<Button>()->clicked.add([settings] { set_active(*settings, false); });
+                                   }});
+  open.clicked.add([settings] { set_active(*settings, true); });
+}
+
 void add_options(Menu& menu) {
   Object& options = add_side_panel(menu.canvas, "Options panel", {"Options", "Настройки"});
   menu.state.opciones = options;
@@ -181,7 +199,7 @@ void add_options(Menu& menu) {
   auto& chooser = language.object().add<IdiomaSeleccion>();
   language.changed.add(chooser, [&chooser](int) { chooser.CambiarIdioma(); });
 
-  settings_area(options);
+  add_general_settings(menu, options);
 
   auto& pages = options.add<GameManager>();
   pages.firstWebsiteURL = configuration::text("menu.first_website");
@@ -391,11 +409,6 @@ void add_main_panel(Menu& menu) {
 }
 
 }  // namespace
-
-Object& settings_area(Object& options_panel) {
-  // The general settings (quality, brightness, frame rate, look sensitivity) are laid out in here.
-  return add_widget(options_panel, "General settings", Layout::at(anchor::top, {0, -176}, {520, 240}));
-}
 
 void build_menu_scene() {
   add_managers();

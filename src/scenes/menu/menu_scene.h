@@ -22,7 +22,4 @@ struct MenuRoom {
 
 MenuRoom build_menu_room();
 
-/// The options panel's place for the general settings, which the settings panel fills.
-Object& settings_area(Object& options_panel);
-
 }  // namespace encerrado::scenes

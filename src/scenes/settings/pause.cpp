@@ -29,11 +29,9 @@ constexpr float hud_opacity = 0.6F;
 
 /// What the camera does for the settings and the pause: the player's brightness, the look of the quality level, and
 /// the blur, which it returns.
-CameraBlur& add_camera_settings(const PlayerRig& player) {
+CameraBlur& add_pause_camera(const PlayerRig& player) {
   Object& eyes = player.camera->object();
-  auto& brightness = eyes.add<BrightnessManager>();
-  brightness.brightnessScripts = {eyes.add<BrightnessFilter>()};
-  eyes.add<QualityLook>().look = player.normal_look;
+  add_camera_settings(eyes, player.normal_look);
   return eyes.add<CameraBlur>();
 }
 
@@ -88,7 +86,7 @@ void add_pause(HouseScene& scene) {
 
   UI_Canvas& panels = *scene.hud.parts;
   auto& pause = panels.configuracion->add<BotonConfiguracion>();
-  pause.blur = add_camera_settings(scene.player);
+  pause.blur = add_pause_camera(scene.player);
   pause.Corazon_Y_Respiracion = scene.player.horror->audioSource->object();
   pause.imagesHUD = hud_icons(scene.hud);
   pause.playerController = scene.player.walk;

@@ -1,9 +1,11 @@
 #include "scenes/settings/settings_panel.h"
 
+#include "game/effects/camera_filters.h"
 #include "game/player/touch_controls.h"
 #include "game/settings/brightness.h"
 #include "game/settings/frame_rate.h"
 #include "game/settings/graphics_quality.h"
+#include "game/settings/quality_look.h"
 #include "game/settings/stored_settings.h"
 
 namespace encerrado::scenes {
@@ -57,6 +59,13 @@ PanelFrame add_panel_frame(Object& canvas, std::string name, const Words& title,
   heading.style = FontStyle::bold;
   veil.object().set_active(false);
   return {.veil = veil.object(), .panel = panel};
+}
+
+BrightnessManager& add_camera_settings(Object& camera, const Ref<PostProcessing>& look) {
+  auto& brightness = camera.add<BrightnessManager>();
+  brightness.brightnessScripts = {camera.add<BrightnessFilter>()};
+  camera.add<QualityLook>().look = look;
+  return brightness;
 }
 
 Object& add_settings_panel(Object& canvas, const SettingsPanelOptions& options) {

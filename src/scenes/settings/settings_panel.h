@@ -7,6 +7,7 @@
 namespace encerrado {
 class BrightnessManager;
 class FP_Lookpad;
+class PostProcessing;
 }  // namespace encerrado
 
 namespace encerrado::scenes {
@@ -18,6 +19,10 @@ struct SettingsPanelOptions {
   /// Given the back button's object, adds what leaves the panel: a pause's back, or a menu's own.
   std::function<void(Object& back)> add_back;
 };
+
+/// What a scene's camera needs for the settings: the brightness, which it returns the manager of, and the look of the
+/// quality level over `look`, its post-process.
+BrightnessManager& add_camera_settings(Object& camera, const Ref<PostProcessing>& look);
 
 /// A full-screen veil with the panel of the settings on it: 60 frames a second, the picture's quality, brightness,
 /// and a back button. Each shows what is stored when the panel is first shown, and stores what the player changes.
