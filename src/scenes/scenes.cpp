@@ -3,6 +3,7 @@
 #include "scenes/exit/exit_scene.h"
 #include "scenes/game_over.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/intro/intro_scene.h"
 #include "scenes/managers.h"
 
 namespace encerrado::scenes {
@@ -17,12 +18,15 @@ void build_menu_scene() {
 }  // namespace
 
 std::vector<SceneDefinition> shipped() {
+  // clang-format off: one scene a line
   return {
       {0, "EscenaMenu", build_menu_scene},
+      {1, "EscenaPatio", build_intro_scene},
       {2, "EscenaJuego", build_house_scene},
       {3, "EscenaSalida", build_exit_scene},
       {4, "GameOver", build_game_over_scene},
   };
+  // clang-format on
 }
 
 }  // namespace encerrado::scenes
