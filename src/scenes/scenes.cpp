@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/credits/credits_scene.h"
 #include "scenes/exit/exit_scene.h"
 #include "scenes/game_over.h"
 #include "scenes/house/house_scene.h"
@@ -25,6 +26,7 @@ std::vector<SceneDefinition> shipped() {
       {2, "EscenaJuego", build_house_scene},
       {3, "EscenaSalida", build_exit_scene},
       {4, "GameOver", build_game_over_scene},
+      {6, "Creditos", build_credits_scene},
   };
   // clang-format on
 }
