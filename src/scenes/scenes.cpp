@@ -23,7 +23,7 @@ std::vector<SceneDefinition> shipped() {
   return {
       {0, "EscenaMenu", build_menu_scene},
       {1, "EscenaPatio", build_intro_scene},
-      {2, "EscenaJuego", build_house_scene},
+      {2, "EscenaJuego", build_house_scene, prepare_house_scene},
       {3, "EscenaSalida", build_exit_scene},
       {4, "GameOver", build_game_over_scene},
       {6, "Creditos", build_credits_scene},
