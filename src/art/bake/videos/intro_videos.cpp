@@ -206,7 +206,11 @@ void film_the_house(const std::string& path) {
   set.him->set_pose({{0.2F, 0, house_front + 0.7F}, look_rotation(axis::forward)});
   constexpr float length = 6;
   Soundtrack sound;
-  sound.bed("yard_night", 0, length, 0.7F).bed("house_drone", 0, length, 0.35F).add("psychopath_breath", 2, 0.35F);
+  // The video loops, so its sound barely dips at the seam.
+  constexpr float seam = 0.2F;
+  sound.bed("yard_night", 0, length, 1.4F, seam)
+      .bed("house_drone", 0, length, 0.7F, seam)
+      .add("psychopath_breath", 2, 0.6F);
   filming.shoot(length, [&](float t) {
     const float drift = 0.15F * std::sin(t * 2 * pi / length);
     look(set.eyes, {1.0F + drift, 1.6F, house_front + 12}, {0.2F, 1.9F, house_front});

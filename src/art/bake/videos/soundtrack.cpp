@@ -22,8 +22,8 @@ Soundtrack& Soundtrack::add(std::string_view name, float at, float gain, float p
   return *this;
 }
 
-Soundtrack& Soundtrack::bed(std::string_view name, float at, float seconds, float gain) {
-  lay(decoded(name), at, seconds, gain, 0, std::min(1.0F, seconds / 4));
+Soundtrack& Soundtrack::bed(std::string_view name, float at, float seconds, float gain, float fade) {
+  lay(decoded(name), at, seconds, gain, 0, std::min(fade, seconds / 4));
   return *this;
 }
 

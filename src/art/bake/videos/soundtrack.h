@@ -14,8 +14,8 @@ public:
 
   /// The sound NAME, or the first take of it, from `at` on; `pan` runs from -1, left, to 1.
   Soundtrack& add(std::string_view name, float at, float gain, float pan = 0);
-  /// The sound over and over from `at` for `seconds`, faded in and out.
-  Soundtrack& bed(std::string_view name, float at, float seconds, float gain);
+  /// The sound over and over from `at` for `seconds`, faded in and out over `fade`, a second unless it is given.
+  Soundtrack& bed(std::string_view name, float at, float seconds, float gain, float fade = 1);
 
   /// `seconds` of it, kept clear of full scale.
   Samples mixed(float seconds) const;
