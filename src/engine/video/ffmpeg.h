@@ -22,6 +22,9 @@ namespace encerrado::ffmpeg {
 struct FreeFormat {
   void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
 };
+struct FreeOutput {
+  void operator()(AVFormatContext* format) const { avformat_free_context(format); }
+};
 struct FreeCodec {
   void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
 };
@@ -36,6 +39,7 @@ struct FreeResampler {
 };
 
 using Format = std::unique_ptr<AVFormatContext, FreeFormat>;
+using Output = std::unique_ptr<AVFormatContext, FreeOutput>;
 using Codec = std::unique_ptr<AVCodecContext, FreeCodec>;
 using Packet = std::unique_ptr<AVPacket, FreePacket>;
 using Frame = std::unique_ptr<AVFrame, FreeFrame>;

@@ -9,7 +9,7 @@ namespace encerrado {
 
 struct VideoWriter::Parts {
   Settings settings;
-  ffmpeg::Format format;
+  ffmpeg::Output format;
   ffmpeg::Codec pictures;
   ffmpeg::Codec sound;
   AVStream* picture_stream = nullptr;
