@@ -38,7 +38,7 @@ class RandomVideoPlayer : public Component {
 public:
   struct VideoTextPair {
     VideoTextPair(VideoClip videoClip, Ref<Object> textObject)
-        : videoClip{std::move(videoClip)}, textObject{std::move(textObject)} {}
+        : videoClip{std::move(videoClip)}, textObject{textObject} {}
 
     VideoClip videoClip;
     Ref<Object> textObject;
