@@ -34,6 +34,9 @@ struct FreePacket {
 struct FreeFrame {
   void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
+struct FreeScaler {
+  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
 struct FreeResampler {
   void operator()(SwrContext* resampler) const { swr_free(&resampler); }
 };
@@ -44,6 +47,7 @@ using Codec = std::unique_ptr<AVCodecContext, FreeCodec>;
 using Packet = std::unique_ptr<AVPacket, FreePacket>;
 using Frame = std::unique_ptr<AVFrame, FreeFrame>;
 using Resampler = std::unique_ptr<SwrContext, FreeResampler>;
+using Scaler = std::unique_ptr<SwsContext, FreeScaler>;
 
 inline std::string describe(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};

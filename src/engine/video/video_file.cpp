@@ -163,18 +163,18 @@ void VideoFile::read() {
     }
     news_.notify_all();
 
-    SwsContext* scaler = nullptr;
+    ffmpeg::Scaler scaler;
     const double unit = av_q2d(stream.time_base);
     long counted = 0;
     decode(*format, *codec, picture, [&](AVFrame& frame) {
-      scaler =
-          sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
-                               frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+      scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                        static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
       VideoFrame out;
       out.picture = Bitmap{frame.width, frame.height};
       std::uint8_t* rows[] = {out.picture.rgba.data()};
       const int pitch[] = {frame.width * 4};
-      sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, rows, pitch);
+      sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, pitch);
       const std::int64_t stamp = frame.best_effort_timestamp;
       out.time = stamp == AV_NOPTS_VALUE
                      ? static_cast<double>(counted) / std::max(facts_.frames_per_second, 1.0)
@@ -182,7 +182,6 @@ void VideoFile::read() {
       ++counted;
       return hand_over(std::move(out));
     });
-    sws_freeContext(scaler);
     {
       const std::scoped_lock lock{mutex_};
       finished_ = true;

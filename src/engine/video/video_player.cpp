@@ -59,7 +59,7 @@ void VideoPlayer::prepare() {
     return;
   }
   file_ = std::make_unique<detail::VideoFile>(path());
-  prepared_ = ended_ = false;
+  prepared_ = false;
   time_ = 0;
   frame_ = -1;
   auto& system = the<VideoSystem>();
@@ -71,7 +71,6 @@ void VideoPlayer::play() {
   prepare();
   if (!file_) return;
   playing_ = true;
-  ended_ = false;
   if (prepared_) start_sound();
 }
 
@@ -85,26 +84,21 @@ void VideoPlayer::stop() {
   if (sounding && audio_output->live()) audio_output->stop();
   file_.reset();
   waiting_.reset();
-  playing_ = prepared_ = ended_ = false;
+  playing_ = prepared_ = false;
   time_ = 0;
   frame_ = -1;
 }
 
 void VideoPlayer::advance() {
   if (!file_) return;
-  if (!prepared_) {
-    if (const auto failure = file_->failure()) {
-      file_.reset();
-      playing_ = false;
-      return error_received(fmt::format("{}: {}", path(), *failure));
-    }
-    if (!file_->facts()) file_->await_facts(patience());
-    if (!file_->facts()) return;
-    become_prepared();
-  }
   if (const auto failure = file_->failure()) {
     stop();
     return error_received(fmt::format("{}: {}", path(), *failure));
+  }
+  if (!prepared_) {
+    if (!file_->facts()) file_->await_facts(patience());
+    if (!file_->facts()) return;
+    become_prepared();
   }
   if (!playing_) return;
   if (wait_for_first_frame && frame_ < 0) {
@@ -157,7 +151,6 @@ void VideoPlayer::show_due_pictures() {
 }
 
 void VideoPlayer::finish() {
-  ended_ = true;
   loop_point_reached();
   if (!looping) {
     playing_ = false;

@@ -95,7 +95,6 @@ private:
   bool prepared_ = false;
   bool playing_ = false;
   bool has_sound_ = false;
-  bool ended_ = false;
   double time_ = 0;
   double length_ = 0;
   long frame_ = -1;
