@@ -10,6 +10,7 @@
 #include "game/player/controlador.h"
 #include "game/player/fp_controller.h"
 #include "game/player/vista.h"
+#include "intro.h"
 
 namespace encerrado::playtest {
 namespace {
@@ -32,6 +33,7 @@ float distance_across(Vec3 a, Vec3 b) {
 void Bot::start_run() {
   if (stage::current() != "EscenaMenu") session.launch();
   play_from_menu();
+  if (stage::current() == "EscenaPatio") go_through_intro(*this);
   wait_for_control();
 }
 
@@ -58,7 +60,7 @@ void Bot::play_from_menu() {
     if (extra->is_on() != session.options().extra_locks) throw Stuck{"to set the extra locks"};
   }
   controls.click("Start");
-  session.expect("to leave the menu", [] { return stage::current() != "EscenaMenu"; }, 3);
+  session.expect("to leave the menu", [] { return !stage::current().empty() && stage::current() != "EscenaMenu"; }, 5);
 }
 
 bool Bot::has_control() {

@@ -2,6 +2,8 @@
 
 playtest_test(first-day route first-day)
 playtest_test(first-day.touch route first-day --touch --language es)
+playtest_test(intro route intro)
+playtest_test(intro.touch route intro --touch --language es)
 foreach(difficulty Extrema Dificil Normal Facil)
   playtest_test(caught.${difficulty} route caught --difficulty ${difficulty})
 endforeach()

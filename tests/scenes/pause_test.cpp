@@ -140,7 +140,7 @@ TEST_F(PauseTest, TheMenuButtonLeavesThePausedHouseWithTimeRunning) {
   run_frames(3);
   EXPECT_EQ(clock::scale(), 1);
   EXPECT_FALSE(paused) << "the house was not left";
-  EXPECT_EQ(stage::current(), "EscenaJuego") << "until there is a menu, it starts a new run";
+  EXPECT_EQ(stage::current(), "EscenaMenu");
 }
 
 TEST_F(PauseTest, AChaseGoesOnAfterAPause) {

@@ -61,7 +61,12 @@ void produce(const fs::path& target, const Recipe::Bake& bake) {
   fs::create_directories(target.parent_path());
   const fs::path unfinished = target.parent_path() / fmt::format(".{}.{}", getpid(), target.filename().string());
   fs::remove(unfinished);
-  bake(unfinished);
+  try {
+    bake(unfinished);
+  } catch (...) {
+    fs::remove(unfinished);
+    throw;
+  }
   fs::rename(unfinished, target);
 }
 

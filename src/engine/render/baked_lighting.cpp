@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/render/lit_set.h"
+#include "engine/render/texture.h"
 
 namespace encerrado {
 
@@ -16,12 +17,38 @@ void BakedLighting::adopt(LightBake bake, std::shared_ptr<Texture> lightmap) {
   set_ = std::make_unique<detail::LitSet>(*this, std::move(bake), std::move(lightmap));
 }
 
+namespace {
+
+/// A bake and its lightmap, read and decoded.
+struct Decoded {
+  LightBake bake;
+  std::shared_ptr<Texture> lightmap;
+};
+
+std::shared_ptr<Decoded> decoded(const std::string& name) {
+  static assets::Cache<Decoded> cache;
+  return cache.get(name, [&] {
+    const std::string asset = LightBake::asset_of(name);
+    std::optional<LightBake> bake = LightBake::decode(assets::read(asset));
+    if (!bake) throw FatalError{"the baked light " + assets::path(asset) + " is damaged"};
+    const std::string lightmap = LightBake::lightmap_of(name);
+    std::optional<Bitmap> pixels = Bitmap::decode(assets::read(lightmap));
+    if (!pixels) throw FatalError{"the picture " + assets::path(lightmap) + " is damaged"};
+    return std::make_shared<Decoded>(
+        Decoded{std::move(*bake), std::make_shared<Texture>(std::move(*pixels), Sampling::flat())});
+  });
+}
+
+}  // namespace
+
+void BakedLighting::preload(const std::string& name) {
+  decoded(name);
+}
+
 const detail::LitSet& BakedLighting::set() {
   if (set_) return *set_;
-  const std::string asset = LightBake::asset_of(name_);
-  std::optional<LightBake> bake = LightBake::decode(assets::read(asset));
-  if (!bake) throw FatalError{"the baked light " + assets::path(asset) + " is damaged"};
-  adopt(std::move(*bake), Texture::load(LightBake::lightmap_of(name_), Sampling::flat()));
+  const std::shared_ptr<Decoded> ready = decoded(name_);
+  adopt(ready->bake, ready->lightmap);
   return *set_;
 }
 

@@ -37,6 +37,10 @@ public:
   /// Takes a bake from memory in place of the assets.
   void adopt(detail::LightBake bake, std::shared_ptr<Texture> lightmap);
 
+  /// Reads and decodes the assets of the set of that name, so that a set that is loaded later finds them ready. Any
+  /// thread may call it, as a scene's `prepare` does while another scene plays.
+  static void preload(const std::string& name);
+
 private:
   std::string name_;
   std::unique_ptr<detail::LitSet> set_;

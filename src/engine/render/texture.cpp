@@ -94,6 +94,9 @@ void Texture::bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, texture_.name());
   if (!std::exchange(stale_, false)) return;
   const Bitmap pixels = read().upside_down();
+  if (std::exchange(discarded_, false)) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
   if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -41,6 +41,9 @@ public:
   void update(Bitmap pixels);
   /// Overwrites a part; `left` and `top` count from the top left corner, as in a bitmap.
   void update(int left, int top, const Bitmap& patch);
+  /// What the device holds may be thrown away: the next upload takes fresh storage instead of waiting for the draws
+  /// that still read the old, as a video's texture wants with each new picture.
+  void discard_contents() { discarded_ = true; }
 
   /// For the renderer: uploads what has changed, and binds it.
   virtual void bind(int unit) const;
@@ -58,6 +61,7 @@ private:
   mutable PixelSize size_;
   Sampling sampling_;
   mutable bool stale_ = true;
+  mutable bool discarded_ = false;
 };
 
 /// A rectangle of a texture.

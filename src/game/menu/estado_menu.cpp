@@ -20,7 +20,7 @@ constexpr std::string_view difficulty_file = "dificultad";
 constexpr std::string_view privacy_file = "a";
 constexpr int normal = static_cast<int>(EstadoJuego::Dificultad::Normal);
 
-/// The intro, until it ships; then straight into the house.
+/// The intro; a stage that has none goes straight into the house.
 std::string_view first_scene_of_a_run() {
   return stage::has("EscenaPatio") ? "EscenaPatio" : "EscenaJuego";
 }

@@ -69,7 +69,7 @@ Pose House::place(std::string_view name) const {
 
 House build_house() {
   House house{.root = Object::create("House")};
-  house.root->add<BakedLighting>("house");
+  house.root->add<BakedLighting>(house_light);
   add_moonlight(*house.root);
 
   for (const RoomPlan& plan : room_plans()) {

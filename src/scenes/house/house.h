@@ -32,6 +32,9 @@ struct House {
   Pose place(std::string_view name) const;
 };
 
+/// The name of the house's baked light.
+inline constexpr const char* house_light = "house";
+
 House build_house();
 
 }  // namespace encerrado::scenes

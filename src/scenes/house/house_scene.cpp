@@ -2,6 +2,7 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/physics/collider.h"
+#include "engine/render/baked_lighting.h"
 #include "game/collision_rules.h"
 #include "game/flow/days.h"
 #include "game/flow/jugador.h"
@@ -54,6 +55,10 @@ Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, 
   Object& zone = parent.add_child(std::move(name)).set_pose(pose).set_layer(layer::Zona);
   zone.add<BoxCollider>(size, centre).set_trigger(true);
   return zone;
+}
+
+void prepare_house_scene() {
+  BakedLighting::preload(house_light);
 }
 
 void build_house_scene() {

@@ -69,5 +69,7 @@ void add_extra_day();
 Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre = Vec3{0});
 
 void build_house_scene();
+/// What the build will read, read beforehand on whatever thread loads the house in the background: its baked light.
+void prepare_house_scene();
 
 }  // namespace encerrado::scenes

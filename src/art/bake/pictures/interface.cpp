@@ -62,6 +62,11 @@ Figure eye() {
   return (disc({64, 104}, 68) & disc({64, 24}, 68)).outline(7) | (disc(middle, 18) - disc({70, 58}, 5));
 }
 
+/// Three quarters of a ring, which turns while something loads.
+Figure spinner() {
+  return disc(middle, 46).outline(11) - polygon({middle, {64, 0}, {128, 0}, {128, 64}});
+}
+
 Painting plate(Color fill, Color edge) {
   const Figure shape = rectangle({2, 2}, {62, 62}, 5);
   Painting painting = blank({64, 64}, fill);
@@ -138,10 +143,10 @@ const Chapter interface{[](Cookbook& book) {
       {"drop", letting_go},
       {"standing", standing},
       {"crouching", crouching},
+      {"spinner", spinner},
       {"eye", eye},
       {"pause", [] { return rectangle({36, 28}, {56, 100}, 4).mirrored(64); }},
       {"crosshair", [] { return disc(middle, 44).outline(9); }},
-      {"spinner", [] { return disc(middle, 44).outline(11) - rectangle({64, 0}, {128, 64}); }},
       {"tick", [] { return stroke({{24, 66}, {52, 96}, {106, 30}}, 16); }},
       {"arrow", [] { return stroke({{44, 22}, {88, 64}, {44, 106}}, 15); }},
   };

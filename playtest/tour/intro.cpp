@@ -1,0 +1,56 @@
+#include "bot.h"
+#include "commands.h"
+#include "engine/ui/text.h"
+#include "game/flow/credits.h"
+#include "game/flow/exterior.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// Waits until `at` seconds into the scene, then takes the picture.
+void shot_at(Session& session, float start, float at, const std::string& name) {
+  session.wait(start + at - clock::now());
+  session.shot(name);
+}
+
+/// The first video, the skip, the fades over the house, the prompt and the loading, on a first launch.
+const TourLeg intro{"intro", [](Session& session) {
+                      session.load("EscenaPatio");
+                      float start = clock::now();
+                      for (const auto& [at, name] : {std::pair{1.5F, "intro_car_on_the_lane"},
+                                                     {5.5F, "intro_in_the_boot"},
+                                                     {9.5F, "intro_carried_to_the_door"}}) {
+                        shot_at(session, start, at, name);
+                      }
+                      Bot bot{session};
+                      bot.controls.click("Skip");
+                      start = clock::now();
+                      const float fade = find<Exterior>()->fadeDuration;
+                      for (const auto& [at, name] : {std::pair{fade * 0.6F, "intro_loading_picture"},
+                                                     {fade * 1.7F, "intro_house_waiting"},
+                                                     {fade * 2 + 5 + fade * 0.8F, "intro_prompt"}}) {
+                        shot_at(session, start, at, name);
+                      }
+                      bot.controls.click_at(screen().size().vec() / 2.0F);
+                      session.wait(1);
+                      session.shot("intro_loading_the_house");
+                      session.expect_scene("EscenaJuego", 10);
+                    }};
+
+/// The roll as it starts, in the middle, and at its end, where the hidden story's code stands.
+const TourLeg credits{
+    "credits", [](Session& session) {
+      session.load("Creditos");
+      session.expect("the roll to start", [] { return find<Credits>()->play; }, 10);
+      session.wait(4);
+      session.shot("credits_starting");
+      const Ref roll = find<Credits>();
+      session.expect("half the rows", [&] { return roll->linesDisplayed * 2 >= std::ssize(roll->creditLines); }, 60);
+      session.shot("credits_middle");
+      session.expect("the last row", [&] { return !roll->play; }, 60);
+      session.shot("credits_last_row_with_the_code");
+      session.expect_scene("EscenaMenu", 10);
+    }};
+
+}  // namespace
+}  // namespace encerrado::playtest

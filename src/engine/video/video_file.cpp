@@ -1,0 +1,195 @@
+#include "engine/video/video_file.h"
+
+#include <memory>
+
+#include "engine/video/ffmpeg.h"
+
+namespace encerrado::detail {
+namespace {
+
+constexpr int sound_rate = 44100;
+
+/// The decoder of one stream of an opened file.
+ffmpeg::Codec open_decoder(AVFormatContext& format, int stream) {
+  const AVCodecParameters* parameters = format.streams[stream]->codecpar;
+  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+  if (!codec) throw std::runtime_error{"it is in a format that cannot be decoded"};
+  ffmpeg::Codec context{avcodec_alloc_context3(codec)};
+  ffmpeg::check(avcodec_parameters_to_context(context.get(), parameters), "reading its streams");
+  context->thread_count = 1;
+  ffmpeg::check(avcodec_open2(context.get(), codec, nullptr), "opening its decoder");
+  return context;
+}
+
+/// Calls `take` with each frame that the packets of `stream` decode into, to the end of the file, or until it
+/// returns false.
+template <class Take>
+void decode(AVFormatContext& format, AVCodecContext& codec, int stream, Take&& take) {
+  const ffmpeg::Packet packet{av_packet_alloc()};
+  const ffmpeg::Frame frame{av_frame_alloc()};
+  const auto drain = [&] {
+    while (avcodec_receive_frame(&codec, frame.get()) == 0) {
+      const bool more = take(*frame);
+      av_frame_unref(frame.get());
+      if (!more) return false;
+    }
+    return true;
+  };
+  while (av_read_frame(&format, packet.get()) >= 0) {
+    const bool ours = packet->stream_index == stream;
+    if (ours) avcodec_send_packet(&codec, packet.get());
+    av_packet_unref(packet.get());
+    if (ours && !drain()) return;
+  }
+  avcodec_send_packet(&codec, nullptr);
+  drain();
+}
+
+Samples decode_sound(const std::string& path, int stream) {
+  const ffmpeg::Format format = ffmpeg::open(path);
+  const ffmpeg::Codec codec = open_decoder(*format, stream);
+  SwrContext* raw = nullptr;
+  AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+  ffmpeg::check(swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, sound_rate, &codec->ch_layout, codec->sample_fmt,
+                                    codec->sample_rate, 0, nullptr),
+                "converting its sound");
+  const ffmpeg::Resampler resampler{raw};
+  ffmpeg::check(swr_init(resampler.get()), "converting its sound");
+
+  Samples samples{.channels = 2, .rate = sound_rate};
+  const auto convert = [&](const std::uint8_t** input, int count) {
+    const int room = swr_get_out_samples(resampler.get(), count);
+    if (room <= 0) return;
+    const std::size_t start = samples.values.size();
+    samples.values.resize(start + static_cast<std::size_t>(room) * 2);
+    auto* output = reinterpret_cast<std::uint8_t*>(samples.values.data() + start);
+    const int made = swr_convert(resampler.get(), &output, room, input, count);
+    samples.values.resize(start + static_cast<std::size_t>(std::max(made, 0)) * 2);
+  };
+  decode(*format, *codec, stream, [&](AVFrame& frame) {
+    convert(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+    return true;
+  });
+  convert(nullptr, 0);
+  return samples;
+}
+
+}  // namespace
+
+VideoFile::VideoFile(std::string path) : path_{std::move(path)}, thread_{[this] { read(); }} {}
+
+VideoFile::~VideoFile() {
+  {
+    const std::scoped_lock lock{mutex_};
+    stopping_ = true;
+  }
+  room_.notify_all();
+  thread_.join();
+}
+
+const VideoFacts* VideoFile::facts() const {
+  const std::scoped_lock lock{mutex_};
+  return known_ ? &facts_ : nullptr;
+}
+
+void VideoFile::await_facts(double limit) const {
+  std::unique_lock lock{mutex_};
+  news_.wait_for(lock, std::chrono::duration<double>{limit}, [this] { return known_ || failure_ || finished_; });
+}
+
+std::optional<std::string> VideoFile::failure() const {
+  const std::scoped_lock lock{mutex_};
+  return failure_;
+}
+
+std::optional<VideoFrame> VideoFile::next(double limit) {
+  std::optional<VideoFrame> frame;
+  {
+    std::unique_lock lock{mutex_};
+    if (limit > 0) {
+      news_.wait_for(lock, std::chrono::duration<double>{limit},
+                     [this] { return !frames_.empty() || finished_ || failure_; });
+    }
+    if (frames_.empty()) return {};
+    frame = std::move(frames_.front());
+    frames_.pop_front();
+  }
+  room_.notify_all();
+  return frame;
+}
+
+bool VideoFile::exhausted() const {
+  const std::scoped_lock lock{mutex_};
+  return (finished_ || failure_) && frames_.empty();
+}
+
+void VideoFile::fail(std::string why) {
+  {
+    const std::scoped_lock lock{mutex_};
+    failure_ = std::move(why);
+  }
+  news_.notify_all();
+}
+
+bool VideoFile::hand_over(VideoFrame frame) {
+  {
+    std::unique_lock lock{mutex_};
+    room_.wait(lock, [this] { return stopping_ || frames_.size() < ahead; });
+    if (stopping_) return false;
+    frames_.push_back(std::move(frame));
+  }
+  news_.notify_all();
+  return true;
+}
+
+void VideoFile::read() {
+  try {
+    const ffmpeg::Format format = ffmpeg::open(path_);
+    const int picture = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (picture < 0) throw std::runtime_error{"it holds no pictures"};
+    const int sound = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
+    const ffmpeg::Codec codec = open_decoder(*format, picture);
+    const AVStream& stream = *format->streams[picture];
+
+    VideoFacts facts;
+    facts.size = {codec->width, codec->height};
+    facts.frames_per_second = av_q2d(av_guess_frame_rate(format.get(), format->streams[picture], nullptr));
+    facts.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
+    if (sound >= 0) facts.sound = decode_sound(path_, sound);
+    {
+      const std::scoped_lock lock{mutex_};
+      facts_ = std::move(facts);
+      known_ = true;
+    }
+    news_.notify_all();
+
+    ffmpeg::Scaler scaler;
+    const double unit = av_q2d(stream.time_base);
+    long counted = 0;
+    decode(*format, *codec, picture, [&](AVFrame& frame) {
+      scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                        static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+      VideoFrame out;
+      out.picture = Bitmap{frame.width, frame.height};
+      std::uint8_t* rows[] = {out.picture.rgba.data()};
+      const int pitch[] = {frame.width * 4};
+      sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, pitch);
+      const std::int64_t stamp = frame.best_effort_timestamp;
+      out.time = stamp == AV_NOPTS_VALUE
+                     ? static_cast<double>(counted) / std::max(facts_.frames_per_second, 1.0)
+                     : static_cast<double>(stamp - std::max<std::int64_t>(stream.start_time, 0)) * unit;
+      ++counted;
+      return hand_over(std::move(out));
+    });
+    {
+      const std::scoped_lock lock{mutex_};
+      finished_ = true;
+    }
+    news_.notify_all();
+  } catch (const std::exception& failure) {
+    fail(failure.what());
+  }
+}
+
+}  // namespace encerrado::detail

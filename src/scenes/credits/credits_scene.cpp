@@ -1,0 +1,114 @@
+#include "scenes/credits/credits_scene.h"
+
+#include "engine/animation/timeline.h"
+#include "engine/audio/audio.h"
+#include "engine/core/assets.h"
+#include "engine/core/stage.h"
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/configuration.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/ui/ui.h"
+#include "game/flow/credits.h"
+#include "game/tags.h"
+#include "game/text/manager_idioma.h"
+#include "scenes/exit/night_lane.h"
+#include "scenes/looks.h"
+#include "scenes/managers.h"
+#include "scenes/widgets/widgets.h"
+
+namespace encerrado::scenes {
+namespace {
+
+constexpr float eye = 1.7F;
+constexpr float glide = 0.45F;  // metres a second
+constexpr float start_z = 26;
+/// Where the camera comes into the roll's volume.
+constexpr float roll_z = 24.5F;
+/// After the last row, before the menu.
+constexpr float linger = 5;
+
+/// Gives the roll the file of the language in force, with the hidden story's code written in, and takes the player
+/// back to the menu once it has run, or at the back key.
+class CreditsStage : public Component {
+public:
+  Ref<Credits> roll;
+
+  static std::string file_for(std::string_view language) {
+    std::string text = assets::read(language == "en" ? "texts/credits_en.txt" : "texts/credits_ru.txt");
+    const std::string code = configuration::text("codes.hidden_scene");
+    if (const std::size_t at = text.find("{code}"); at != std::string::npos) text.replace(at, 6, code);
+    return text;
+  }
+
+  void on_create() override {
+    const Ref language = ManagerIdioma::managerIdioma;
+    roll->creditsFile = file_for(language ? language->idioma : "en");
+  }
+
+  void on_frame() override {
+    if (input::pressed(Key::escape)) return stage::load("EscenaMenu");
+    started_ = started_ || roll->play;
+    if (started_ && !roll->play && !leaving_) {
+      leaving_ = true;
+      after(linger, [] { stage::load("EscenaMenu"); });
+    }
+  }
+
+private:
+  bool started_ = false;
+  bool leaving_ = false;
+};
+
+}  // namespace
+
+void build_credits_scene() {
+  add_managers();
+  set_night_air();
+  environment().fog.end = 55;
+  environment().stray_light = Color::hex(0x56648A);
+  build_night_lane();
+
+  Object& eyes = Object::create("Eyes").set_tag(tag::MainCamera);
+  eyes.set_pose(
+      {{lane_x(start_z) + 0.5F, eye, start_z}, look_rotation(Vec3{0, 2.2F, house_front} - Vec3{0, eye, start_z})});
+  eyes.add<Camera>().field_of_view = 55;
+  eyes.add<AudioListener>();
+  add_normal_look(eyes);
+  add_night_sky(eyes, eye);
+  eyes.add<Body>(Motion::kinematic);
+  eyes.add<SphereCollider>(0.3F);
+  const Vec3 from = eyes.position();
+  eyes.add<TimelineDirector>(Timeline{}.position(eyes, {{0, from}, {60, from + Vec3{0, 0, -glide * 60}, Ease::linear}}))
+      .play_on_enable = true;
+
+  AudioSource& music = eyes.add<AudioSource>();
+  music.clip = load_sound("credits_music");
+  music.loop = music.play_on_enable = true;
+  music.volume = 0.7F;
+  music.bypass_reverb = true;
+
+  Object& canvas = add_canvas("Credits", order::captions).object();
+  add_widget(canvas, "Shade", Layout::stretch({0.2F, 0}, {0.8F, 1})).add<Image>(Color::hex(0x000000, 0.45F));
+  constexpr float line = 46;
+  constexpr int lines = 12;
+  Text& rows = add_text(canvas, "Rows", Layout::at(anchor::centre, {0, 0}, {1000, line * lines}), 30);
+  rows.alignment = anchor::bottom;
+
+  Object& volume = Object::create("Credits roll").set_position({lane_x(roll_z), eye, roll_z});
+  volume.add<BoxCollider>(Vec3{8, 4, 1}).set_trigger(true);
+  Credits& roll = volume.add<Credits>();
+  roll.text = rows;
+  roll.textTrans = rows.get<Widget>();
+  roll.delay = 1;
+  roll.lineHeight = line;
+  roll.yDistance = line;
+  roll.scrollSpeed = 34;
+  roll.maxLinesOnScreen = lines;
+
+  Object::create("Credits stage").add<CreditsStage>().roll = roll;
+}
+
+}  // namespace encerrado::scenes
