@@ -1,5 +1,6 @@
 #include "bot.h"
 #include "commands.h"
+#include "intro.h"
 #include "controls.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
@@ -78,6 +79,8 @@ const TourLeg menu{"menu", [](Session& session) {
                      session.shot("menu_loading");
                      loading->set_active(false);
                      hands.click("Start");
+                     Bot bot{session};
+                     go_through_intro(bot);
 
                      // What the menu brought into the house: the gramophone of its code, the lantern, the skin.
                      session.expect("to wake", Bot::has_control, 15);

@@ -179,7 +179,7 @@ void add_general_settings(Menu& menu, Object& options) {
   Object& eyes = menu.room.camera->object();
   BrightnessManager& brightness = add_camera_settings(eyes, eyes.get<MobilePostProcessingPro>());
   // Before the panel, which covers it.
-  Button& open = add_button(options, {"Settings", "Параметры"}, Layout::at(anchor::top, {0, -186}, {520, 56}));
+  Button& open = add_button(options, {"Settings", "Настройки"}, Layout::at(anchor::top, {0, -186}, {520, 56}));
   auto settings = std::make_shared<Ref<Object>>();
   *settings =
       add_settings_panel(options, {.brightness = brightness, .add_back = [settings](Object& back) {
@@ -189,7 +189,7 @@ void add_general_settings(Menu& menu, Object& options) {
 }
 
 void add_options(Menu& menu) {
-  Object& options = add_side_panel(menu.canvas, "Options panel", {"Options", "Настройки"});
+  Object& options = add_side_panel(menu.canvas, "Options panel", {"Options", "Опции"});
   menu.state.opciones = options;
 
   Object& row = add_widget(options, "Language row", Layout::at(anchor::top, {0, -110}, {520, 52}));
@@ -373,7 +373,7 @@ void add_main_panel(Menu& menu) {
   play.object().add<BotonJugar>().tipo = BotonJugar::Tipo::Inicial;
   glide_on_press(play, menu, &MenuCameraTransform::StartTransformToPlay);
 
-  Button& options = add_button(panel, {"Options", "Настройки"}, stacked(1));
+  Button& options = add_button(panel, {"Options", "Опции"}, stacked(1));
   options.object().add<BotonOpciones>();
   glide_on_press(options, menu, &MenuCameraTransform::StartTransformToThird);
 
