@@ -1,12 +1,12 @@
 #include "bot.h"
 #include "commands.h"
-#include "intro.h"
 #include "controls.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
 #include "game/menu/estado_menu.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
+#include "intro.h"
 #include "tour/staging.h"
 
 namespace encerrado::playtest {
