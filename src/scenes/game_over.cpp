@@ -8,10 +8,10 @@
 #include "engine/animation/posing.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
-#include "engine/core/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "game/menu/scene_helpers.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
 #include "scenes/widgets/widgets.h"
@@ -98,6 +98,9 @@ void build_game_over_scene() {
                         .set_active(false);
   caption.get<Text>()->style = FontStyle::bold;
   fade_in_when_shown(caption, 1.5F);
+  // Shown at the end, it takes the player back to the menu.
+  Object& way_back = Object::create("Way back to the menu").set_active(false);
+  way_back.add<MenuShange>();
 
   const Sound step = load_sound("heavy_step_stone_1");
   view.add<TimelineDirector>(
@@ -116,7 +119,7 @@ void build_game_over_scene() {
               .sound(last_look, load_sound("screamer_1"), 0.9F)
               .sound(blackout, load_sound("knife_stab"), 1)
               .sound(blackout + 0.6F, load_sound("sting_bad_ending"), 0.8F)
-              .signal(back_to_the_menu, [] { stage::load("EscenaMenu"); }))
+              .show(way_back, back_to_the_menu))
       .play_on_enable = true;
 }
 

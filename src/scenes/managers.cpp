@@ -1,6 +1,7 @@
 #include "scenes/managers.h"
 
 #include "game/flow/estado_juego.h"
+#include "game/menu/scene_helpers.h"
 #include "game/services/achievement_tracker.h"
 #include "game/services/google_integration.h"
 #include "game/services/interstitial_ad_manager.h"
@@ -21,7 +22,7 @@ void add_missing() {
 
 void add_managers() {
   add_missing<ManagerIdioma, IndiceManager, EstadoJuego, GoogleIntegration, AchievementTracker, Publicidad,
-              GlobalSettingsManager>();
+              GlobalSettingsManager, CheckNet>();
   add_advert_card();
   add_connection_check();
 }

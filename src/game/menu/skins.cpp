@@ -1,6 +1,7 @@
 #include "game/menu/skins.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/stage.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
@@ -125,6 +126,28 @@ void MenuController::on_start() {
 void MenuManager::on_start() {
   if (skinsButton && RuneCounter::instance && RuneCounter::AreAllRunesCollected())
     skinsButton->object().set_active(true);
+}
+
+Sequence MaterialChanger::ChangeMaterialInOtherScene(std::string sceneName) {
+  log::info("Current scene: {}", stage::current());
+  stage::load_in_background(sceneName);
+  co_await until([sceneName] { return stage::current() == sceneName; });
+  log::info("Loaded scene: {}", sceneName);
+  ChangeMaterialInCurrentScene();
+}
+
+void MaterialToggle::on_start() {
+  toggle = get<Toggle>();
+  modelRenderer = modelObject ? modelObject->get<Renderer>() : Ref<Renderer>{};
+  if (modelRenderer && !modelRenderer->materials.empty() && modelRenderer->materials.front()) {
+    originalShader = modelRenderer->materials.front()->shader;
+  }
+  if (toggle) toggle->changed.add(*this, [this](bool on) { apply(on); });
+}
+
+void MaterialToggle::apply(bool on) const {
+  if (!modelRenderer || !activeShader) return;
+  modelRenderer->own_material().shader = on ? activeShader : originalShader;
 }
 
 }  // namespace encerrado

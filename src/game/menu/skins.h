@@ -10,7 +10,9 @@ namespace encerrado {
 class AudioSource;
 class Button;
 class CoinManager;
+class Renderer;
 class Text;
+class Toggle;
 class TextoTraductor;
 
 /// Two skins for sale. A bought one's button stays switched off.
@@ -53,6 +55,23 @@ public:
 
   void SetMaterialIndex(int index);
   void ChangeMaterialInCurrentScene();
+  /// Loads that scene in the background, then puts the chosen skin on what this changer dresses.
+  Sequence ChangeMaterialInOtherScene(std::string sceneName);
+};
+
+/// A toggle that puts another shader on a model's material while it is on, and its own back when it is off.
+class MaterialToggle : public Component {
+public:
+  std::shared_ptr<Shader> activeShader;
+  std::shared_ptr<Shader> originalShader;
+  Ref<Toggle> toggle;
+  Ref<Object> modelObject;
+  Ref<Renderer> modelRenderer;
+
+  void on_start() override;
+
+private:
+  void apply(bool on) const;
 };
 
 /// The rune status, and the special button that all fourteen runes open.
