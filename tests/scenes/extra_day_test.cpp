@@ -1,5 +1,6 @@
 #include "engine/platform/adverts.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/extra_day_manager.h"
@@ -34,9 +35,13 @@ TEST_F(ExtraDay, AWatchedAdvertWakesThePlayerOnceAndTheNextDeathEndsTheRun) {
   die_on_the_last_day();
   ASSERT_TRUE(run_until([] { return offer().messageText->text == "Хотите получить дополнительный день?"; }, 3));
 
+  const Vec2 corner{4, 4};
+  EXPECT_EQ(&the<Interface>().graphic_at(corner)->object(), offer().extraDayPanel.get())
+      << "nothing of the game below is pressed through the offer";
   tap_on(*this, offer().watchAdButton->object());
   run_frames(3);
   ASSERT_TRUE(shown(AdvertCard::Instance->card)) << "the card is drawn";
+  EXPECT_EQ(&the<Interface>().graphic_at(corner)->object(), AdvertCard::Instance->card.get()) << "nor through the card";
   EXPECT_TRUE(World::current().suspended());
   EXPECT_EQ(AdvertCard::Instance->status->text, "Your reward in 5 s");
   run_for(5.2F);

@@ -10,11 +10,10 @@ namespace {
 
 /// A panel over a darkened screen with a title and a line under it, hidden.
 Object& offer_panel(Object& root, std::string name, const Words& title, const Words& line) {
-  Object& shade = add_curtain(root, std::move(name), Color::hex(0x050303).with_alpha(0.82F)).object();
-  Object& plate = add_panel(shade, "Plate", Layout::at(anchor::centre, {0, 0}, {1000, 460}));
+  Object& plate = add_veiled_panel(root, std::move(name), {1000, 460}, Color::hex(0x050303).with_alpha(0.82F));
   add_label(plate, title, Layout::at(anchor::top, {0, -60}, {920, 70}), 50, palette::blood);
   add_label(plate, line, Layout::at(anchor::top, {0, -140}, {920, 80}), 26, palette::ash);
-  shade.set_active(false);
+  plate.parent()->set_active(false);
   return plate;
 }
 

@@ -12,9 +12,8 @@ void add_advert_card() {
   if (find<AdvertCard>(Inactive::include)) return;
   Object& root = add_canvas("Advert card", order::notices).object();
   AdvertCard& drawer = root.add<AdvertCard>();
-  Object& card = add_curtain(root, "Card", Color::hex(0x0B0908).with_alpha(0.94F)).object();
   // It takes every press, so that nothing behind it is used while it shows.
-  Object& plate = add_panel(card, "Plate", Layout::at(anchor::centre, {0, 0}, {980, 560}));
+  Object& plate = add_veiled_panel(root, "Card", {980, 560}, Color::hex(0x0B0908).with_alpha(0.94F));
   add_label(plate, {"Advertisement", "Реклама"}, Layout::at(anchor::top, {0, -56}, {900, 60}), 40, palette::brass);
   add_label(plate, {"Encerrado. Six days. One way out.", "Encerrado. Шесть дней. Один выход."},
             Layout::at(anchor::centre, {0, 40}, {900, 90}), 44);
@@ -24,22 +23,21 @@ void add_advert_card() {
             Layout::at(anchor::centre, {0, -40}, {900, 40}), 22, palette::ash);
   drawer.status = add_text(plate, "Status", Layout::at(anchor::bottom, {0, 150}, {900, 40}), 28);
   drawer.closeButton = add_button(plate, {"Close", "Закрыть"}, Layout::at(anchor::bottom, {0, 60}, {300, 64}));
-  drawer.card = card;
+  drawer.card = plate.parent();
 }
 
 void add_connection_check() {
   if (find<Internet_Checker>(Inactive::include)) return;
   Object& root = add_canvas("Connection check", order::notices).object();
   Internet_Checker& checker = root.add<Internet_Checker>();
-  Object& shade = add_curtain(root, "No connection", Color::hex(0x050303).with_alpha(0.8F)).object();
-  Object& plate = add_panel(shade, "Plate", Layout::at(anchor::centre, {0, 0}, {900, 440}));
+  Object& plate = add_veiled_panel(root, "No connection", {900, 440}, Color::hex(0x050303).with_alpha(0.8F));
   add_label(plate, {"No internet connection", "Нет подключения к интернету"},
             Layout::at(anchor::top, {0, -60}, {820, 60}), 42, palette::blood);
   add_label(plate, {"Check the connection. This closes by itself in:", "Проверьте подключение. Окно закроется через:"},
             Layout::at(anchor::top, {0, -140}, {820, 40}), 24, palette::ash);
   checker.statusReportText = add_text(plate, "Countdown", Layout::at(anchor::centre, {0, -20}, {300, 80}), 64);
   checker.okButton = add_button(plate, {"OK", "OK"}, Layout::at(anchor::bottom, {0, 60}, {260, 70}));
-  checker.noInternetPanel = shade;
+  checker.noInternetPanel = plate.parent();
 }
 
 }  // namespace encerrado::scenes

@@ -51,14 +51,13 @@ Layout PanelFrame::row(int index) const {
 }
 
 PanelFrame add_panel_frame(Object& canvas, std::string name, const Words& title, int rows) {
-  Image& veil = add_curtain(canvas, name, colors::black.with_alpha(0.45F));
-  veil.takes_pointer = true;  // nothing of the game below is pressed through it
   const float height = title_height + static_cast<float>(rows) * (row_height + row_gap) + 26;
-  Object& panel = add_panel(veil.object(), "Panel", Layout::at(anchor::centre, {0, 0}, {panel_width, height}));
+  Object& panel = add_veiled_panel(canvas, std::move(name), {panel_width, height}, colors::black.with_alpha(0.45F));
+  Object& veil = *panel.parent();
   Text& heading = add_label(panel, title, Layout::at(anchor::top, {0, -26}, {control_width, 52}), 40, palette::brass);
   heading.style = FontStyle::bold;
-  veil.object().set_active(false);
-  return {.veil = veil.object(), .panel = panel};
+  veil.set_active(false);
+  return {.veil = veil, .panel = panel};
 }
 
 BrightnessManager& add_camera_settings(Object& camera, const Ref<PostProcessing>& look) {

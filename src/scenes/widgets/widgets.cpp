@@ -43,6 +43,12 @@ Object& add_panel(Object& parent, std::string name, const Layout& layout) {
   return panel;
 }
 
+Object& add_veiled_panel(Object& parent, std::string name, Vec2 size, Color veil) {
+  Image& shade = add_curtain(parent, std::move(name), veil);
+  shade.takes_pointer = true;
+  return add_panel(shade.object(), "Panel", Layout::at(anchor::centre, {0, 0}, size));
+}
+
 Text& add_text(Object& parent, std::string name, const Layout& layout, float size, Color color) {
   return add_widget(parent, std::move(name), layout).add<Text>("", size, color);
 }

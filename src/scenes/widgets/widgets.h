@@ -40,6 +40,9 @@ Image& add_image(Object& parent, std::string_view sprite, const Layout& layout, 
 Image& add_curtain(Object& parent, std::string name, Color color = colors::black);
 /// A dark plate that the pointer does not pass through.
 Object& add_panel(Object& parent, std::string name, const Layout& layout);
+/// A panel of that size in the middle of a veil over all of `parent`, through which nothing below is pressed. The
+/// panel is returned; its parent is the veil.
+Object& add_veiled_panel(Object& parent, std::string name, Vec2 size, Color veil);
 
 /// A text that code fills in.
 Text& add_text(Object& parent, std::string name, const Layout& layout, float size, Color color = palette::bone);
