@@ -37,7 +37,7 @@ const TourLeg intro{"intro", [](Session& session) {
                       session.expect_scene("EscenaJuego", 10);
                     }};
 
-/// The roll as it starts, in the middle, and at its end, where the hidden story's code stands.
+/// The roll as it starts, in the middle, and at its end, where the hidden story's code stands; then the title.
 const TourLeg credits{
     "credits", [](Session& session) {
       session.load("Creditos");
@@ -49,6 +49,8 @@ const TourLeg credits{
       session.shot("credits_middle");
       session.expect("the last row", [&] { return !roll->play; }, 60);
       session.shot("credits_last_row_with_the_code");
+      session.wait(2.5F);
+      session.shot("credits_title");
       session.expect_scene("EscenaMenu", 10);
     }};
 

@@ -31,4 +31,12 @@ EstadoJuego& run_settings() {
   return *find<EstadoJuego>();
 }
 
+std::function<void()> way_to(Object& owner, std::string scene) {
+  SceneLoader& loader = owner.add<SceneLoader>();
+  loader.SceneName = std::move(scene);
+  return [loader = Ref{loader}] {
+    if (loader) loader->LoadScene();
+  };
+}
+
 }  // namespace encerrado::scenes

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace encerrado {
 class EstadoJuego;
-}
+class Object;
+}  // namespace encerrado
 
 namespace encerrado::scenes {
 
@@ -12,5 +16,8 @@ void add_managers();
 
 /// The run's settings, for a scene that is being built.
 EstadoJuego& run_settings();
+
+/// Puts a loader of `scene` on `owner` and gives the call that a control or a timeline makes to use it.
+std::function<void()> way_to(Object& owner, std::string scene);
 
 }  // namespace encerrado::scenes

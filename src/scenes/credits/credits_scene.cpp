@@ -3,7 +3,6 @@
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
-#include "engine/core/stage.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -12,6 +11,8 @@
 #include "engine/render/environment.h"
 #include "engine/ui/ui.h"
 #include "game/flow/credits.h"
+#include "game/menu/fade_ui.h"
+#include "game/menu/scene_helpers.h"
 #include "game/tags.h"
 #include "game/text/manager_idioma.h"
 #include "scenes/exit/night_lane.h"
@@ -27,14 +28,17 @@ constexpr float glide = 0.45F;  // metres a second
 constexpr float start_z = 26;
 /// Where the camera comes into the roll's volume.
 constexpr float roll_z = 24.5F;
-/// After the last row, before the menu.
-constexpr float linger = 5;
+/// After the last row, before the menu: the title fades in, holds and fades out.
+constexpr float title_fade = 1.5F;
+constexpr float linger = title_fade * 2 + 2;
 
 /// Gives the roll the file of the language in force, with the hidden story's code written in, and takes the player
-/// back to the menu once it has run, or at the back key.
+/// back to the menu once it has run and the title has shown, or at the back key.
 class CreditsStage : public Component {
 public:
   Ref<Credits> roll;
+  Ref<FadeUI> title;
+  Ref<SceneLoader> wayBack;
 
   static std::string file_for(std::string_view language) {
     std::string text = assets::read(language == "en" ? "texts/credits_en.txt" : "texts/credits_ru.txt");
@@ -49,11 +53,13 @@ public:
   }
 
   void on_frame() override {
-    if (input::pressed(Key::escape)) return stage::load("EscenaMenu");
+    if (input::pressed(Key::escape)) return wayBack->LoadScene();
     started_ = started_ || roll->play;
     if (started_ && !roll->play && !leaving_) {
       leaving_ = true;
-      after(linger, [] { stage::load("EscenaMenu"); });
+      title->fadeOutDelay = linger - title_fade * 2;
+      title->FadeIn(title_fade);
+      after(linger, [this] { wayBack->LoadScene(); });
     }
   }
 
@@ -108,7 +114,19 @@ void build_credits_scene() {
   roll.scrollSpeed = 34;
   roll.maxLinesOnScreen = lines;
 
-  Object::create("Credits stage").add<CreditsStage>().roll = roll;
+  // The game's name, once the last row has gone: the night darkens and the rows go under it.
+  Object& title = add_widget(canvas, "Title", Layout::fill());
+  auto& fader = title.add<FadeUI>();
+  fader.displayImage = add_widget(title, "Dusk", Layout::fill()).add<Image>(Color::hex(0x000000, 0.96F));
+  fader.displayText = add_text(title, "Name", Layout::at(anchor::centre, {0, 0}, {1000, 200}), 110, palette::blood);
+  fader.displayText->text = "ENCERRADO";
+
+  Object& stage_keeper = Object::create("Credits stage");
+  auto& stage = stage_keeper.add<CreditsStage>();
+  stage.roll = roll;
+  stage.title = fader;
+  stage.wayBack = stage_keeper.add<SceneLoader>();
+  stage.wayBack->SceneName = "EscenaMenu";
 }
 
 }  // namespace encerrado::scenes

@@ -25,6 +25,7 @@
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/looks.h"
+#include "scenes/managers.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -290,7 +291,7 @@ void add_ending(HouseScene& scene, const Car& car) {
               [leaves = std::array{scene.house.door("Gate"), scene.house.door("Gate 2")}] {
                 for (const HungDoor& leaf : leaves) leaf.swing_open();
               })
-      .signal(to_the_menu, [] { stage::load("EscenaMenu"); });
+      .signal(to_the_menu, way_to(ending, "EscenaMenu"));
   for (const Ref<Object>& wheel : car.spinning) {
     film.rotation(wheel, Curve<Vec3>{[=](float seconds) { return Vec3{travelled(seconds) * wheel_turns, 0, 0}; }});
   }

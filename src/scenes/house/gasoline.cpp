@@ -2,7 +2,6 @@
 #include "art/modelling/model.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/stage.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -16,6 +15,7 @@
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/looks.h"
+#include "scenes/managers.h"
 
 // The spots about the ground floor where the petrol is poured out, and the fire that the lighter sets to them at the
 // final door.
@@ -143,7 +143,7 @@ void add_fire_ending(HouseScene& scene) {
       .hide(scene.hud.parts->dejar_caer, 0)
       .hide(scene.hud.parts->punto, 0)
       .show(scene.hud.black_screen, 13)
-      .signal(14, [] { stage::load("EscenaMenu"); });
+      .signal(14, way_to(ending, "EscenaMenu"));
   if (scene.puerta_final && scene.puerta_final->animator) timeline.play_state(5, scene.puerta_final->animator, "Abrir");
   ending.add<TimelineDirector>(std::move(timeline)).play_on_enable = true;
   if (scene.puerta_final) scene.puerta_final->fire_end = ending;
