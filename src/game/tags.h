@@ -20,5 +20,7 @@ inline constexpr std::string_view Object = "Object";  ///< an ordinary pick-up
 inline constexpr std::string_view Bucket = "Bucket";
 inline constexpr std::string_view Rock = "Rock";
 inline constexpr std::string_view AmbientSound = "AmbientSound";
+inline constexpr std::string_view Untagged = "Untagged";  ///< what an object bears until it is given a tag
+inline constexpr std::string_view Screamer = "Screamer";  ///< the face that a sight cone springs
 
 }  // namespace encerrado::tag

@@ -96,7 +96,7 @@ void RayScreamer::on_start() {
   const auto hit = physics::raycast({eye, normalized(Screamer->position() - eye)}, max_ray_length);
   if (!hit) return;
   log::info("Hit");
-  if (hit->object().has_tag("Screamer")) animator->play("Screamer");
+  if (hit->object().has_tag(tag::Screamer)) animator->play("Screamer");
 }
 
 void RayScream::on_start() {
