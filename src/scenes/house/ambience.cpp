@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "engine/audio/audio_listener.h"
+#include "engine/physics/collider.h"
 #include "game/audio/audio_hd.h"
+#include "game/audio/sound_zones.h"
+#include "game/layers.h"
 #include "game/tags.h"
 #include "scenes/audio/sound_kit.h"
 
@@ -34,6 +38,46 @@ constexpr std::array emitters{
     Emitter{"Garage", {0, 0}, 2.5F, "rain", 0.3F, 14},
 };
 
+/// Places that ring while the player is in them, each with a quiet sound of its own.
+struct Echo {
+  std::string_view name;
+  std::vector<std::string_view> rooms;
+  Reverb preset;
+  std::string_view sound;
+  float volume;
+};
+
+const std::array echoes{
+    Echo{"Cellar",
+         {"Lair", "Tunnel", "Workshop", "ColdRoom", "CoalPassage", "BoilerRoom", "Cell"},
+         Reverb::cellar,
+         "drips",
+         0.12F},
+    Echo{"Ossuary", {"Ossuary"}, Reverb::cave, "cellar_drone", 0.15F},
+    Echo{"Duct", {"Vent", "VentFan", "VentChute"}, Reverb::duct, "vent_air", 0.18F},
+};
+
+Bounds around_rooms(House& house, const std::vector<std::string_view>& rooms) {
+  Bounds all = house.room(rooms.front()).bounds();
+  for (const std::string_view name : rooms) {
+    const Bounds room = house.room(name).bounds();
+    all = {glm::min(all.min, room.min), glm::max(all.max, room.max)};
+  }
+  return all;
+}
+
+/// A dog beyond the yard's far wall, heard only from the yard.
+void add_dog(House& house, Object& parent) {
+  const Room& yard = house.room("Yard");
+  const Bounds ground = yard.bounds();
+  Object& dog = parent.add_child("Dog", yard.at(yard.plan->middle.x - 3, ground.min.z - 6, 0, 0.6F).position);
+  AudioSource& bark = add_emitter(dog, "dog_bark", 0.7F, 40);
+  bark.set_enabled(false);
+  Object& zone = dog.add_child("Dog's reach").set_layer(layer::Zona).set_position(ground.centre());
+  zone.add<BoxCollider>(ground.size()).set_trigger(true);
+  zone.add<ZonaPerro>();
+}
+
 Vec3 place_of(House& house, const Emitter& emitter) {
   const Room& room = house.room(emitter.room);
   if (emitter.wall) {
@@ -54,6 +98,11 @@ void add_ambience(House& house) {
     source.set_tag(tag::AmbientSound);
     source.add<AudioHD>().fuentes = {add_emitter(source, emitter.sound, emitter.volume, emitter.reach)};
   }
+  for (const Echo& echo : echoes) {
+    add_reverb_box(all, around_rooms(house, echo.rooms), echo.preset, echo.sound, echo.volume)
+        .set_name(std::string{echo.name});
+  }
+  add_dog(house, all);
 }
 
 }  // namespace encerrado::scenes
