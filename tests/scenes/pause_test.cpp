@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/quality.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/effects/camera_filters.h"
@@ -18,7 +20,9 @@
 #include "game/psychopath/estados.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
+#include "game/settings/preference_keys.h"
 #include "game/text/manager_idioma.h"
+#include "game/tools/dynamic_resolution.h"
 #include "support/in_the_house.h"
 #include "support/pointing.h"
 
@@ -116,6 +120,27 @@ TEST_F(PauseTest, TheSettingsAndTheSensitivityReplaceThePausePanelUntilTheirBack
   press("Resume");
   EXPECT_FALSE(pause().paused());
   EXPECT_EQ(clock::scale(), 1);
+}
+
+TEST_F(PauseTest, TheResolutionToggleFitsThePictureToTheSpeedAndIsKept) {
+  DynamicResolution& fitting = *find<DynamicResolution>();
+  EXPECT_FALSE(fitting.isDynamicResolutionEnabled) << "on before the player chose it";
+  // Frames of a sixtieth of a second count as slow here.
+  fitting.minFPS = 100;
+  fitting.maxFPS = 200;
+  tap_key(*this, Key::escape);
+  press("Settings");
+  press("Fit resolution to speed");
+  EXPECT_TRUE(preferences::get_flag(preference_keys::Toggle1State));
+  press("Back");
+  press("Resume");
+  run_for(3);
+  EXPECT_EQ(quality().dynamic_scale, Vec2{0.5F});
+  tap_key(*this, Key::escape);
+  press("Settings");
+  press("Fit resolution to speed");
+  EXPECT_EQ(quality().dynamic_scale, Vec2{1});
+  EXPECT_FALSE(preferences::get_flag(preference_keys::Toggle1State));
 }
 
 TEST_F(PauseTest, EveryWordOnThePanelsFitsInBothLanguages) {

@@ -19,6 +19,7 @@
 #include "game/settings/pause_buttons.h"
 #include "game/settings/pause_manager.h"
 #include "game/settings/quality_look.h"
+#include "game/tools/dynamic_resolution.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/settings/settings_panel.h"
 
@@ -98,7 +99,8 @@ void add_pause(HouseScene& scene) {
   Ref<PressButton> back_from_settings;
   panels.panel_settings =
       add_settings_panel(canvas, {.brightness = scene.player.camera->get<BrightnessManager>(),
-                                  .add_back = [&](Object& back) { back_from_settings = back.add<BotonBack>(); }});
+                                  .add_back = [&](Object& back) { back_from_settings = back.add<BotonBack>(); },
+                                  .resolution = scene.player.camera->object().add<DynamicResolution>()});
   Ref<PressButton> back_from_sensitivity;
   panels.sensitivity_settings = add_sensitivity_panel(
       canvas, *scene.hud.look_pad, [&](Object& back) { back_from_sensitivity = back.add<BotonBackInSensi>(); });

@@ -1,12 +1,16 @@
 #include "scenes/settings/settings_panel.h"
 
+#include "engine/platform/preferences.h"
 #include "game/effects/camera_filters.h"
 #include "game/player/touch_controls.h"
 #include "game/settings/brightness.h"
 #include "game/settings/frame_rate.h"
 #include "game/settings/graphics_quality.h"
+#include "game/settings/persisted_toggles.h"
+#include "game/settings/preference_keys.h"
 #include "game/settings/quality_look.h"
 #include "game/settings/stored_settings.h"
+#include "game/tools/dynamic_resolution.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -43,6 +47,17 @@ void add_quality_row(Object& panel, const Layout& layout) {
   changer.highQualityText = add_level({"High", "Высокое"});
 }
 
+/// A toggle that fits the resolution to the speed of the frames, kept across launches; off, the picture is always
+/// drawn whole. Its keeper lives on the canvas, which is shown while the panel is not.
+void add_resolution_row(Object& canvas, Object& panel, const Layout& layout, const Ref<DynamicResolution>& fitting) {
+  Toggle& toggle = add_toggle(panel, {"Fit resolution to speed", "Подстраивать разрешение"}, layout);
+  toggle.set_on(preferences::get_flag(preference_keys::Toggle1State));
+  canvas.add<ToggleControl>().toggle1 = toggle;
+  if (!fitting) return;
+  fitting->resolutionToggle = toggle;
+  fitting->isDynamicResolutionEnabled = toggle.is_on();
+}
+
 }  // namespace
 
 Layout PanelFrame::row(int index) const {
@@ -68,7 +83,7 @@ BrightnessManager& add_camera_settings(Object& camera, const Ref<PostProcessing>
 }
 
 Object& add_settings_panel(Object& canvas, const SettingsPanelOptions& options) {
-  const PanelFrame frame = add_panel_frame(canvas, "Settings screen", {"Settings", "Настройки"}, 4);
+  const PanelFrame frame = add_panel_frame(canvas, "Settings screen", {"Settings", "Настройки"}, 5);
   Object& panel = *frame.panel;
 
   panel.add<FPSManager>().fpsToggle = add_toggle(panel, {"60 frames a second", "60 кадров в секунду"}, frame.row(0));
@@ -77,7 +92,8 @@ Object& add_settings_panel(Object& canvas, const SettingsPanelOptions& options) 
   brightness.brightnessSlider = add_slider(panel, {"Brightness", "Яркость"}, frame.row(2),
                                            stored_settings::lowest_brightness, stored_settings::highest_brightness);
   brightness.brightnessManager = options.brightness;
-  add_back_button(frame, 3, options.add_back);
+  add_resolution_row(canvas, panel, frame.row(3), options.resolution);
+  add_back_button(frame, 4, options.add_back);
   return *frame.veil;
 }
 

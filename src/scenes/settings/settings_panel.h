@@ -6,6 +6,7 @@
 
 namespace encerrado {
 class BrightnessManager;
+class DynamicResolution;
 class FP_Lookpad;
 class PostProcessing;
 }  // namespace encerrado
@@ -18,6 +19,9 @@ struct SettingsPanelOptions {
   Ref<BrightnessManager> brightness;
   /// Given the back button's object, adds what leaves the panel: a pause's back, or a menu's own.
   std::function<void(Object& back)> add_back;
+  /// The scene's fitting of the resolution to the speed, which a toggle of the panel switches. The toggle is kept
+  /// for the next scenes, which read it whether they fit the resolution or not.
+  Ref<DynamicResolution> resolution;
 };
 
 /// What a scene's camera needs for the settings: the brightness, which it returns the manager of, and the look of the
@@ -25,8 +29,8 @@ struct SettingsPanelOptions {
 BrightnessManager& add_camera_settings(Object& camera, const Ref<PostProcessing>& look);
 
 /// A full-screen veil with the panel of the settings on it: 60 frames a second, the picture's quality, brightness,
-/// and a back button. Each shows what is stored when the panel is first shown, and stores what the player changes.
-/// The veil comes hidden.
+/// the fitting of the resolution, and a back button. Each shows what is stored when the panel is first shown, and
+/// stores what the player changes. The veil comes hidden.
 Object& add_settings_panel(Object& canvas, const SettingsPanelOptions& options);
 
 /// The same for the look's sensitivity alone, which `pad` takes from its slider.
