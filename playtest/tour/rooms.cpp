@@ -21,6 +21,9 @@ const TourLeg waking{"waking", [](Session& session) {
                        session.shot("waking_eyelids");
                        session.wait(5);
                        session.shot("waking_up");
+                       // The tour plays on an empty data folder: this is the game's first run.
+                       session.wait(3);
+                       session.shot("waking_first_run_hint");
                      }};
 
 }  // namespace

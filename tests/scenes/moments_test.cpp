@@ -1,11 +1,15 @@
+#include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/game_service.h"
 #include "engine/render/camera.h"
 #include "game/flow/jugador.h"
 #include "game/layers.h"
 #include "game/player/fp_camera_look.h"
 #include "game/psychopath/psicopata.h"
 #include "game/scripted/scripted_triggers.h"
+#include "game/services/achievement_list.h"
 #include "support/in_the_house.h"
 
 namespace encerrado::scenes {
@@ -52,6 +56,34 @@ TEST_F(Moments, ThePasserByPlaysOnceAndHoldsStillWhileTheGameIsPaused) {
   clock::set_scale(1);
   run_frames(1);
   EXPECT_TRUE(plays.timeline->playing());
+}
+
+TEST_F(Moments, TheBloodByTheBathtubPutsThePlayerInTheLibraryAndNotBack) {
+  const Ref<Object> pool = named("Blood by the bathtub");
+  const Vec3 arrival = named("In the library")->position();
+  player().object().set_position(pool->position() + Vec3{0, 1, 0});
+  EXPECT_TRUE(run_until([&] { return distance(player().object().position(), arrival) < 0.3F; }, 1));
+  run_for(1);
+  EXPECT_LT(distance(player().object().position(), arrival), 0.5F) << "sent on from the arrival";
+  EXPECT_TRUE(the<LocalGameService>().unlocked().contains(achievement_id("oops_awkward_moment")));
+}
+
+TEST_F(Moments, WhoeverComesIntoTheNurserySetsTheMusicBoxGoingUntilItWindsDown) {
+  const Ref<Object> tune = find_named("Music box", Inactive::include);
+  EXPECT_FALSE(tune->active());
+  player().object().set_position(named("Nursery's music box")->position());
+  EXPECT_TRUE(run_until([&] { return tune->active() && tune->get<AudioSource>()->playing(); }, 1));
+  player().object().set_position(named("Hall arch")->position() + Vec3{0, 1, 0});
+  run_for(12);
+  EXPECT_FALSE(tune->active());
+}
+
+TEST_F(Moments, TheFaceThatFliesFromTheVentIsSomethingNotToHaveSeen) {
+  const Ref<Object> scare = named("Face at the vent");
+  scare->descendant("Watch")->set_active(true);
+  scare->descendant("Face")->get<Animator>()->play("Screamer");
+  run_for(0.2F);
+  EXPECT_TRUE(the<LocalGameService>().unlocked().contains(achievement_id("look_anymore")));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "game/psychopath/zones.h"
+#include "game/services/achievement_tracker.h"
 #include "game/tags.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/widgets/widgets.h"
@@ -387,12 +388,15 @@ Object& add_lunging_figure(Object& parent, House& house, const Lunge& lunge, con
 }
 
 /// His face, out of the dark at the end of a duct: `state` shows it and throws it at the player.
-Object& add_face(Object& parent, const Pose& pose, std::string state, const Jolt& jolt) {
+Object& add_face(Object& parent, const Pose& pose, std::string state, const Jolt& jolt,
+                 std::function<void(Object&)> seen = {}) {
   Object& holder = parent.add_child("Face").set_pose(pose);
   Object& face = holder.add_child("Look");
   face.add<SpriteRenderer>(sprite("apparition_face", 0.5F, {0.5F, 0.5F})).flip_x = true;
   face.set_active(false);
-  holder.add<Animator>(AnimatorController{}.state(state, lunge_clip(state, "Look", {0, 0, 1.1F}, 0.9F, jolt)));
+  AnimationClip lunge = lunge_clip(state, "Look", {0, 0, 1.1F}, 0.9F, jolt);
+  if (seen) lunge.event(0, std::move(seen));
+  holder.add<Animator>(AnimatorController{}.state(state, std::move(lunge)));
   return holder;
 }
 
@@ -419,14 +423,19 @@ void add_vent_screamers(HouseScene& scene, Object& root, const Jolt& jolt) {
 }
 
 /// At the vent's mouth, at the end of the east corridor: a player who walks into the corridor wakes it, and if they
-/// are looking down it then, the face flies at them.
+/// are looking down it then, the face flies at them: an achievement of its own.
 void add_face_at_the_vent(HouseScene& scene, Object& root, const Jolt& jolt) {
   Object& scare = root.add_child("Face at the vent");
   scare.add<ClipPlayer>(std::vector{AnimationClip{"Wake"}.show("Watch", 0)});
 
   Object& watch = scare.add_child("Watch");
   const Vec3 mouth = scene.house.place("VentMouth").position;
-  Object& face = add_face(watch, yawed(mouth + Vec3{0.7F, 0.72F, 0}, 270), "Screamer", jolt);
+  // Whoever looked down the corridor has seen what they should not have.
+  auto& seen = watch.add<DontLookAchievementTrigger>();
+  Object& face =
+      add_face(watch, yawed(mouth + Vec3{0.7F, 0.72F, 0}, 270), "Screamer", jolt, [seen = Ref{seen}](Object&) {
+        if (seen) seen->Unlock();
+      });
   Object& eyes = face.add_child("Eyes").set_tag(screamer_tag).set_layer(layer::Fantasma);
   eyes.add<BoxCollider>(Vec3{0.6F, 0.6F, 0.05F});
   auto& ray = watch.add<RayScreamer>();

@@ -13,6 +13,7 @@
 #include "game/layers.h"
 #include "game/player/fp_camera_look.h"
 #include "game/psychopath/psicopata.h"
+#include "game/scripted/scene_utilities.h"
 #include "game/scripted/scripted_triggers.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/house_scene.h"
@@ -230,6 +231,41 @@ void add_slamming_door(HouseScene& scene, Object& root) {
   });
 }
 
+// The blood that moves you ------------------------------------------------------------------------------------------
+
+/// Whoever steps in the blood by the bathtub stands in the middle of the library, downstairs. It takes them one way
+/// alone: the arrival sends nobody back.
+void add_blood_that_moves_you(HouseScene& scene, Object& root) {
+  Object& moment = root.add_child("Blood that moves you");
+  constexpr Vec3 body_above_feet{0, 1, 0};
+  Teleporter& pool = add_step(moment, "Blood by the bathtub", scene.house.room("Bathroom").at(-9.5F, -5.1F).position,
+                              {0.7F, 0.4F, 0.7F})
+                         .add<Teleporter>();
+  const Vec3 library = scene.house.room("Library").floor_point();
+  pool.destination =
+      add_zone(moment, "In the library", {library + body_above_feet}, {0.6F, 1.8F, 0.6F}).add<Teleporter>();
+}
+
+// The music box --------------------------------------------------------------------------------------------------
+
+/// Whoever comes into the nursery, the player or he, sets the dolls' house's music box going; it winds down halfway
+/// through its tune. Heard from the corridor, it tells where he is.
+void add_music_box(HouseScene& scene, Object& root) {
+  constexpr float plays_for = 12;
+  const Room& nursery = scene.house.room("Nursery");
+  Object& tune = root.add_child("Music box", nursery.on_wall(Side::south, -2.5F, 0.9F).position);
+  AudioSource& box = add_speaker(tune, 0.8F, 16);
+  box.clip = load_sound("music_box");
+  box.play_on_enable = true;
+  tune.set_active(false);
+
+  const Bounds room = nursery.bounds();
+  Object& doorway = add_zone(root, "Nursery's music box", {room.centre()}, room.size() - Vec3{0.6F, 0, 0.6F});
+  doorway.add<TimedObjectActivator>();
+  doorway.add<TriggerObjectActivator>().triggerActions = {{tune, TimedObjectActivator::Action::Activate, 0},
+                                                          {tune, TimedObjectActivator::Action::Deactivate, plays_for}};
+}
+
 }  // namespace
 
 void add_moments(HouseScene& scene) {
@@ -240,6 +276,8 @@ void add_moments(HouseScene& scene) {
   add_passer_by(scene, root);
   add_sleeper_in_the_loft(scene, root);
   add_slamming_door(scene, root);
+  add_blood_that_moves_you(scene, root);
+  add_music_box(scene, root);
 }
 
 }  // namespace encerrado::scenes

@@ -8,6 +8,7 @@
 #include "game/player/hud_buttons.h"
 #include "game/player/texto_manager.h"
 #include "game/player/touch_controls.h"
+#include "game/scripted/scene_utilities.h"
 #include "game/text/ui_cmanager.h"
 
 namespace encerrado::scenes {
@@ -177,6 +178,27 @@ void add_titles(Hud& hud) {
       as_title(add_label(root, {"The End", "Конец"}, Layout::at(anchor::centre, {0, 0}, {1100, 130}), 84), 2);
 }
 
+/// The first run of the game alone, a few seconds into it: what the player is up against, and then it goes.
+void add_first_run_hint(Hud& hud) {
+  constexpr float shown_after = 6;
+  constexpr float shown_for = 10;
+  Object& root = hud.captions->object();
+  Object& holder = add_widget(root, "First run", Layout::fill()).set_active(false);
+  Object& hint = add_widget(holder, "First-run hint", Layout::at(anchor::top, {0, -190}, {900, 120}));
+  hint.add<Image>(colors::black.with_alpha(0.55F));
+  add_label(hint,
+            {"He hears what you do. Walk, don't run; hide when he comes near; and find the way out before the sixth "
+             "night.",
+             "Он слышит всё, что вы делаете. Не бегайте, прячьтесь, когда он рядом, и найдите выход до шестой ночи."},
+            Layout::fill({24, 10}), 26);
+  fade_in_when_shown(hint, 1);
+  hint.set_active(false);
+  holder.add<TimedObjectActivator>().entries.entries = {
+      {hint, TimedObjectActivator::Action::Activate, shown_after},
+      {hint, TimedObjectActivator::Action::Deactivate, shown_after + shown_for}};
+  root.add<OneTimeActivation>().objectToActivate = holder;
+}
+
 }  // namespace
 
 void Hud::name(Object& object, const Words& words) const {
@@ -195,6 +217,7 @@ Hud build_hud() {
   add_wounds(hud);
   add_curtains(hud);
   add_titles(hud);
+  add_first_run_hint(hud);
   return hud;
 }
 
