@@ -5,7 +5,9 @@
 
 #include <string_view>
 
+#include "engine/core/assets.h"
 #include "engine/core/error.h"
+#include "engine/render/bitmap.h"
 
 namespace encerrado {
 namespace {
@@ -36,6 +38,18 @@ SDL_Window* open_window(const Window::Options& options) {
                           options.size.height, flags);
 }
 
+/// A missing or damaged picture leaves the desktop's own.
+void set_icon(SDL_Window* window, const std::string& asset) {
+  if (asset.empty() || !assets::exists(asset)) return;
+  std::optional<Bitmap> picture = Bitmap::decode(assets::read(asset));
+  if (!picture) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), picture->width, picture->height, 32,
+                                                            picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 Window::Window(const Options& options) : hidden_{options.hidden} {
@@ -52,7 +66,10 @@ Window::Window(const Options& options) : hidden_{options.hidden} {
 
   window_ = open_window(options);
   if (!window_) fail("cannot open a window", SDL_GetError());
-  if (!hidden_) SDL_SetWindowMinimumSize(window_, smallest_size.width, smallest_size.height);
+  if (!hidden_) {
+    SDL_SetWindowMinimumSize(window_, smallest_size.width, smallest_size.height);
+    set_icon(window_, options.icon);
+  }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail("OpenGL ES 3 is not available", SDL_GetError());
   SDL_GL_SetSwapInterval(0);

@@ -18,6 +18,8 @@ public:
     bool fullscreen = false;
     /// For tests and pictures: nothing is shown, and no display is needed.
     bool hidden = false;
+    /// The asset that the desktop shows for the window, if it is there.
+    std::string icon = "ui/icon.png";
   };
 
   /// Having no display, or no OpenGL ES 3, is a `FatalError`.
