@@ -86,9 +86,14 @@ Vec3 Bot::eye() {
 void Bot::live_a_frame() {
   session.frame();
   const Ref player = find<Jugador>();
-  if (!player || !player->muerto) return;
-  controls.rest();
-  throw Died{};
+  if (player && player->muerto) {
+    controls.rest();
+    throw Died{};
+  }
+  if (wary && !getting_away_ && hunted()) {
+    controls.walk(Vec2{0});
+    throw Hunted{};
+  }
 }
 
 void Bot::set_crouched(bool crouched) {

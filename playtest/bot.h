@@ -16,6 +16,13 @@ public:
   Died() : Stuck{"to stay alive"} {}
 };
 
+/// He is after the player and near: whatever the bot was doing waits until it has got away. It is no `Stuck`, so that
+/// nothing that tries another way takes it for a failure of its own.
+class Hunted : public std::runtime_error {
+public:
+  Hunted() : std::runtime_error{"he is after the player"} {}
+};
+
 /// Plays the house as a person would. It reads the scene to decide, and acts through its `Controls` alone.
 /// Each action lets the game run until it is done, and throws `Stuck` if it cannot be.
 class Bot {
@@ -24,6 +31,8 @@ public:
 
   Session& session;
   Controls controls;
+  /// While set, coming near him breaks off what the bot does with `Hunted`. Errands set it when he hunts.
+  bool wary = false;
 
   /// From launch, or from the menu that an ending came back to, until the player stands in the house and can move.
   /// The run's difficulty and extra locks are chosen in the menu, as the options say.
@@ -54,6 +63,12 @@ public:
   void take(const Objeto& item);
   void drop();
 
+  /// Whether he chases the player and is near enough to catch them.
+  static bool hunted();
+  /// Keeps out of his reach until he gives up: each time to the place that he is farthest from and that the way to
+  /// does not pass him. A death on the way is `Died`, as ever.
+  void get_away();
+
 private:
   /// The terms and the age question, if they are asked, then the folder's choices and its Play.
   void play_from_menu();
@@ -64,6 +79,7 @@ private:
   void live_a_frame();
 
   Scout scout_;
+  bool getting_away_ = false;
 };
 
 }  // namespace encerrado::playtest

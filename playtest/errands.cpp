@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/flow/car_escape.h"
+#include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
 #include "game/house/combination_padlock.h"
@@ -659,13 +660,41 @@ std::vector<Errand> house_errands() {
   return errands;
 }
 
+namespace {
+
+/// He comes: the bot gets away from him first. A death on the way costs a day: the bot waits to wake, and reads the
+/// house afresh. On the last day there is no waking, and the wait is what fails.
+bool run_or_wake(Bot& bot, const Errand& errand) {
+  try {
+    try {
+      return errand.run(bot);
+    } catch (const Hunted&) {
+      log::info("the bot fled from him on the way to {}", errand.what);
+      bot.get_away();
+      return true;
+    }
+  } catch (const Died&) {
+    log::info("the bot was caught on the way to {}", errand.what);
+    bot.session.expect("to wake again", [] { return !find<Jugador>()->muerto && Bot::has_control(); }, 120);
+    return true;
+  }
+}
+
+}  // namespace
+
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit) {
+  // He is fled from while he hunts; the way it was is put back however the errands end.
+  struct Restore {
+    bool& wary;
+    bool was;
+    ~Restore() { wary = was; }
+  } restore{bot.wary, std::exchange(bot.wary, !bot.session.options().unhunted)};
   for (const float deadline = clock::now() + limit; !done();) {
     if (clock::now() > deadline) throw Stuck{"to be done in time"};
-    auto next =
-        std::ranges::find_if(errands, [&](const Errand& errand) { return errand.in_hand() && errand.run(bot); });
+    auto next = std::ranges::find_if(
+        errands, [&](const Errand& errand) { return errand.in_hand() && run_or_wake(bot, errand); });
     if (next == errands.end())
-      next = std::ranges::find_if(errands, [&](const Errand& errand) { return errand.run(bot); });
+      next = std::ranges::find_if(errands, [&](const Errand& errand) { return run_or_wake(bot, errand); });
     if (next != errands.end()) log::info("the bot went to {}", next->what);
     if (next == errands.end()) {
       std::string left;

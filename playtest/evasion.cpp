@@ -1,0 +1,102 @@
+// How the bot keeps out of his hands: it walks away from him, by the way that does not pass him, to the room that he
+// is farthest from, again and again until he gives up the chase. It walks faster than he runs, except on the hardest
+// difficulty.
+
+#include "bot.h"
+#include "engine/navigation/nav_mesh.h"
+#include "game/psychopath/estados.h"
+#include "game/psychopath/psicopata.h"
+#include "game/psychopath/vista_psicopata.h"
+#include "scenes/house/room.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// Farther than this, a chase is his business and not yet the bot's.
+constexpr float danger_distance = 14;
+/// How long the bot may take to get away before it calls itself stuck.
+constexpr float longest_escape = 60;
+/// Nearer than this, even a patrol is too close.
+constexpr float too_close = 3.5F;
+/// Once he has given up, the bot lies low until he is this far, or for so long.
+constexpr float clear_distance = 12;
+constexpr float lying_low = 15;
+/// A refuge nearer than this is no refuge.
+constexpr float first_stretch = 3;
+/// A way that comes this near him passes him.
+constexpr float passing = 2.5F;
+/// His chase against the player's walk, on the easiest difficulty; it only ranks the refuges.
+constexpr float his_pace_share = 0.75F;
+/// Seconds between two choices of refuge while he is still after the player.
+constexpr float replan_every = 2;
+
+Ref<Psicopata> him() {
+  return find<Psicopata>();
+}
+
+}  // namespace
+
+bool Bot::hunted() {
+  const Ref psychopath = him();
+  if (!psychopath || !psychopath->object().active() || psychopath->desmayado || psychopath->inmovil) return false;
+  if (psychopath->en_reposo) return false;
+  const float away = distance(psychopath->object().position(), feet());
+  const Ref sight = find<VistaPsicopata>();
+  const bool after_the_player = psychopath->persiguiendo ||
+                                psychopath->estado_actual == psychopath->get<EstadoPersecucion>() ||
+                                (sight && sight->see);
+  return away < too_close || (after_the_player && away < danger_distance);
+}
+
+void Bot::get_away() {
+  getting_away_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{getting_away_};
+
+  NavMesh& his_ways = *find_named("Navigation")->get<NavMesh>();
+  for (const float deadline = clock::real_now() + longest_escape; hunted();) {
+    if (clock::real_now() > deadline) throw Stuck{"to get away from him"};
+    const Vec3 his_place = him()->object().position();
+    // The refuge that the bot reaches with most time to spare before him, by a way that does not pass him.
+    std::optional<Vec3> best;
+    float best_margin = -INFINITY;
+    for (const scenes::RoomPlan& plan : scenes::room_plans()) {
+      const Vec3 refuge = scenes::Room{&plan}.floor_point();
+      const NavPath way = scout_.path(feet(), refuge);
+      if (!way.complete || way.length() < first_stretch) continue;
+      if (std::ranges::any_of(way.corners, [&](Vec3 corner) { return distance(corner, his_place) < passing; }))
+        continue;
+      const NavPath his_way = his_ways.path(his_place, refuge);
+      // Where he cannot go at all is the best refuge of all.
+      const float his_length = his_way.complete ? his_way.length() : 100.0F;
+      const float margin = his_length / his_pace_share - way.length();
+      if (margin > best_margin) {
+        best_margin = margin;
+        best = refuge;
+      }
+    }
+    if (!best) {
+      // Cornered: a step away from him, and look again.
+      step_to(feet() + normalized(horizontal(feet() - his_place)) * 1.5F, 0.5F);
+      continue;
+    }
+    const float replan_at = clock::real_now() + replan_every;
+    try {
+      walk_to(*best, [&] { return !hunted() || clock::real_now() > replan_at; });
+    } catch (const Died&) {
+      throw;
+    } catch (const Stuck&) {
+      // The way was barred: another next time round.
+    }
+  }
+  controls.walk(Vec2{0});
+  for (const float until = clock::real_now() + lying_low; clock::real_now() < until && !hunted();) {
+    const Ref psychopath = him();
+    if (!psychopath || distance(psychopath->object().position(), feet()) > clear_distance) break;
+    live_a_frame();
+  }
+}
+
+}  // namespace encerrado::playtest
