@@ -17,6 +17,7 @@
 #include "game/effects/camera_filters.h"
 #include "game/flow/knife.h"
 #include "game/flow/knife_manager.h"
+#include "game/flow/puerta_final.h"
 #include "game/player/texto_manager.h"
 #include "game/psychopath/agitacion.h"
 #include "game/psychopath/psicopata.h"
@@ -224,6 +225,9 @@ void add_rage(HouseScene& scene) {
   rage.scriptToDeactivate = scene.player.normal_look;
   rage.nightmareScriptsToTurnON = {scene.player.nightmare_look};
   rage.nightmareScriptsToTurnOFF = {scene.player.normal_look};
+
+  // With the knife taken and her ring put on, the final door leads to her grave.
+  scene.puerta_final->secretSceneName = "EscenaFinalSecreta";
 
   ready_what_rage_shows(rage);
   add_cutscene(scene);
