@@ -24,11 +24,14 @@ namespace finish = art::finish;
 constexpr Color dawn_haze = Color::hex(0x5E6A80);
 constexpr float eye = 1.6F;
 
-// When things happen, in seconds.
-constexpr float first_words = 6.5F;
-constexpr float second_words = 12.5F;
-constexpr float fades = 19.5F;
-constexpr float back_to_the_menu = 21.5F;
+/// When things happen, in seconds.
+struct Beats {
+  float first_words = 6.5F;
+  float second_words = 12.5F;
+  float fades = 19.5F;
+  float back_to_the_menu = 21.5F;
+};
+constexpr Beats beat;
 
 /// A clearing of trodden earth in dry grass, with the wood standing round it.
 void clearing(Modeller m) {
@@ -69,10 +72,11 @@ Timeline approach(const Ref<Object>& view, Vec3 grave) {
   const Vec3 to = grave + Vec3{0.15F, eye - 0.2F, 2.3F};
   const auto looking_at = [](Vec3 eye_at, Vec3 target) { return to_euler(look_rotation(target - eye_at)); };
   return Timeline{}
-      .position(view, {{0, from}, {fades, to, Ease::out}})
-      .rotation(view, {{0, looking_at(from, grave + Vec3{0, 1, 0})},
-                       {second_words, looking_at(lerp(from, to, 0.75F), grave + Vec3{0, 0.7F, 0.2F}), Ease::smooth},
-                       {fades, looking_at(to, grave + Vec3{0, 0.5F, 0.6F}), Ease::smooth}});
+      .position(view, {{0, from}, {beat.fades, to, Ease::out}})
+      .rotation(view,
+                {{0, looking_at(from, grave + Vec3{0, 1, 0})},
+                 {beat.second_words, looking_at(lerp(from, to, 0.75F), grave + Vec3{0, 0.7F, 0.2F}), Ease::smooth},
+                 {beat.fades, looking_at(to, grave + Vec3{0, 0.5F, 0.6F}), Ease::smooth}});
 }
 
 Text& add_words(Object& canvas, const Words& words, float height) {
@@ -103,7 +107,7 @@ void build_bonus_scene() {
   camera.field_of_view = 55;
   view.add<AudioListener>();
   add_normal_look(view).colorGrading = {.enabled = true, .exposure = 0.2F, .saturation = 0.8F};
-  camera.background = dawn_haze;  // the sky, which the haze of the wood fades into
+  camera.background = dawn_haze;  // the sky, which the haze of the wood beat.fades into
   Object& music = view.add_child("Music");
   add_music(music, "music_box", 0.35F);
   add_music(view.add_child("Wind"), "wind", 0.4F);
@@ -122,12 +126,13 @@ void build_bonus_scene() {
   Timeline timeline = approach(view, grave);
   view.add<TimelineDirector>(
           std::move(timeline)
-              .fade(curtain, {{0, 1}, {2.5F, 0}, {fades, 0}, {fades + 1.5F, 1}})
-              .fade(first, {{first_words, 0}, {first_words + 1.5F, 1}, {fades, 1}, {fades + 1, 0}})
-              .fade(second, {{second_words, 0}, {second_words + 1.5F, 1}, {fades, 1}, {fades + 1, 0}})
+              .fade(curtain, {{0, 1}, {2.5F, 0}, {beat.fades, 0}, {beat.fades + 1.5F, 1}})
+              .fade(first, {{beat.first_words, 0}, {beat.first_words + 1.5F, 1}, {beat.fades, 1}, {beat.fades + 1, 0}})
+              .fade(second,
+                    {{beat.second_words, 0}, {beat.second_words + 1.5F, 1}, {beat.fades, 1}, {beat.fades + 1, 0}})
               .sound(0.5F, load_sound("bells"), 0.35F)
-              .sound(second_words + 1, load_sound("day_bell"), 0.3F)
-              .show(way_back, back_to_the_menu))
+              .sound(beat.second_words + 1, load_sound("day_bell"), 0.3F)
+              .show(way_back, beat.back_to_the_menu))
       .play_on_enable = true;
 }
 
