@@ -39,7 +39,7 @@ const TourLeg rage{"rage", [](Session& session) {
                      }
                      knife.accion_general();
                      session.wait(1);
-                     view_from(session, eye + Vec3{0, 0, 0.5F}, eye + Vec3{-2, -0.5F, 3});
+                     view_from(session, {3.8F, 2.45F, -10.8F}, {0.5F, 1.4F, -15.5F});
                      session.shot("knife_in_hand");
 
                      const Vec3 hall{-2, 0.835F, -6};
