@@ -102,7 +102,7 @@ void add_warnings(HouseScene& scene, Knife& knife) {
   knife.analogGlitch = scene.player.glitch;
 }
 
-void add_music(KnifeManager& rage) {
+void give_music(KnifeManager& rage) {
   rage.finalPickupSound = load_sound("sting_knife_4");
   rage.nuevaMusicaFondo = load_sound("rage_ambience");
   rage.nightmareAmbientTrack = load_sound("nightmare_ambience");
@@ -187,7 +187,7 @@ void add_cutscene(HouseScene& scene) {
                                  .play_state(beat.turns, animator, figure::idle().name(), 0.3F)
                                  .play_state(beat.comes, animator, figure::walk().name(), 0.3F)
                                  .play_state(beat.strikes, animator, figure::attack().name(), 0.1F)
-                                 .hide(scene.hud.black_screen, 0, beat.over + 1)  // the death left it on
+                                 .hide(scene.hud.black_screen, 0, beat.over)  // the death left it on
                                  .hide(scene.hud.parts->mano, 0, beat.over)
                                  .hide(scene.hud.parts->dejar_caer, 0, beat.over)
                                  .hide(scene.hud.parts->punto, 0, beat.over)
@@ -217,7 +217,7 @@ void add_rage(HouseScene& scene) {
 
   arm_him(rage, him, knife);
   add_warnings(scene, knife);
-  add_music(rage);
+  give_music(rage);
   add_stains(rage, him);
 
   // The nightmare look in place of the normal one, in rage and in nightmare mode alike.
