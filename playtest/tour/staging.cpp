@@ -29,6 +29,13 @@ void no_scares() {
   EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->BadScenes);
 }
 
+void shots_from(Session& session, float start, std::initializer_list<std::pair<float, std::string_view>> shots) {
+  for (const auto& [at, name] : shots) {
+    session.wait(start + at - clock::now());
+    session.shot(name);
+  }
+}
+
 void hold_view(Vec3 eye, Vec3 target) {
   Jugador& player = *find<Jugador>();
   player.movimiento_estado(false);

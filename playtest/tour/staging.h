@@ -18,6 +18,9 @@ void hold_view(Vec3 eye, Vec3 target);
 /// The same, and lets a few frames pass.
 void view_from(Session& session, Vec3 eye, Vec3 target);
 
+/// Takes each picture when its time has come, counted from `start` on the game's clock.
+void shots_from(Session& session, float start, std::initializer_list<std::pair<float, std::string_view>> shots);
+
 /// Sends the psychopath to his den and hides him there, out of the pictures; he is given back for bringing back.
 Psicopata& out_of_the_pictures();
 /// No scare springs out from now on.

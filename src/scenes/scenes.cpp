@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/bonus/bonus_scene.h"
 #include "scenes/credits/credits_scene.h"
 #include "scenes/exit/exit_scene.h"
 #include "scenes/game_over.h"
@@ -18,6 +19,7 @@ std::vector<SceneDefinition> shipped() {
       {3, "EscenaSalida", build_exit_scene},
       {4, "GameOver", build_game_over_scene},
       {6, "Creditos", build_credits_scene},
+      {7, "EscenaFinalSecreta", build_bonus_scene},
   };
   // clang-format on
 }

@@ -105,8 +105,12 @@ std::shared_ptr<Material> body_material(const Skin& skin) {
 }
 
 std::shared_ptr<Material> eye_material(const Skin& skin) {
-  return materials.get(fmt::format("{} eyes", skin.name),
-                       [&] { return Material::unlit(Texture::load("textures/psychopath_eye.png"), skin.eyes); });
+  const std::string name = fmt::format("{} eyes", skin.name);
+  return materials.get(name, [&] {
+    auto eyes = Material::unlit(Texture::load("textures/psychopath_eye.png"), skin.eyes);
+    eyes->name = name;  // a nightmare finds the eyes by it
+    return eyes;
+  });
 }
 
 Figure add_figure(Object& root, const Skin& skin) {

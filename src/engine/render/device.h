@@ -26,6 +26,9 @@ public:
   void draw(const Geometry& geometry, IndexRange range, const Material& material, const DrawInputs& inputs);
   void draw(const Mesh& mesh, const Material& material, const DrawInputs& inputs);
 
+  /// How many variants of shaders it has compiled so far.
+  std::size_t variants() const { return variants_.size(); }
+
 private:
   struct Switches {
     const Shader* shader;

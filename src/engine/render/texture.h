@@ -45,6 +45,9 @@ public:
   /// that still read the old, as a video's texture wants with each new picture.
   void discard_contents() { discarded_ = true; }
 
+  /// Whether the device holds its pixels as they are now.
+  bool uploaded() const { return !stale_; }
+
   /// For the renderer: uploads what has changed, and binds it.
   virtual void bind(int unit) const;
 

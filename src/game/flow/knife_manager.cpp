@@ -18,19 +18,26 @@ constexpr std::string_view picked_key = "isKnifePicked";
 
 }  // namespace
 
+void set_scary_weight(SkinnedMeshRenderer& body, float weight) {
+  if (body.mesh) body.set_blend_shape_weight(body.mesh->blend_shape_index("Scary"), weight);
+}
+
 void set_scary_face(SkinnedMeshRenderer& body, bool scary) {
-  body.set_blend_shape_weight(body.mesh->blend_shape_index("Scary"), scary ? 100 : 0);
+  set_scary_weight(body, scary ? 100 : 0);
+}
+
+void blacken(Material& eye) {
+  if (auto plain = Shader::find("Unlit/Color")) eye.shader = std::move(plain);
+  eye.set_color(colors::black);
+  if (eye.has("_EmissionColor")) eye.set_emission(colors::black);
+  for (const char* map : {"_BaseMap", "_MainTex"}) {
+    if (eye.has(map)) eye.set(map, std::shared_ptr<Texture>{});
+  }
 }
 
 bool blacken_eyes(SkinnedMeshRenderer& body, int eye_material) {
   if (eye_material < 0 || eye_material >= std::ssize(body.materials)) return false;
-  Material& eyes = body.own_material(static_cast<std::size_t>(eye_material));
-  if (auto plain = Shader::find("Unlit/Color")) eyes.shader = std::move(plain);
-  eyes.set_color(colors::black);
-  if (eyes.has("_EmissionColor")) eyes.set_emission(colors::black);
-  for (const char* map : {"_BaseMap", "_MainTex"}) {
-    if (eyes.has(map)) eyes.set(map, std::shared_ptr<Texture>{});
-  }
+  blacken(body.own_material(static_cast<std::size_t>(eye_material)));
   return true;
 }
 
@@ -38,7 +45,6 @@ void KnifeManager::on_start() {
   Instance = this;
   preferences::remove(picked_key);
   isKnifePicked = false;
-  if (targetSkinnedMesh) originalMaterials = targetSkinnedMesh->materials;
   if (ambientAudioSource) originalAmbientClip = ambientAudioSource->clip;
   isNightmareMode = preferences::get_flag("NightmareModeEnabled");
   if (isNightmareMode) start(enter_nightmare());
@@ -60,10 +66,16 @@ Sequence KnifeManager::enter_nightmare() {
 
   co_await seconds(1.5F);
   if (!targetSkinnedMesh) co_return;
+  remember_body();
   set_scary_face(*targetSkinnedMesh, true);
   if (!blacken_eyes(*targetSkinnedMesh, eyeMaterialIndex)) {
     log::warning("KnifeManager: Индекс материала глаз ({0}) выходит за пределы!", eyeMaterialIndex);
   }
+}
+
+void KnifeManager::remember_body() {
+  // Taken when it first changes rather than at the start, so that it is the skin that he wears by then.
+  if (originalMaterials.empty()) originalMaterials = targetSkinnedMesh->materials;
 }
 
 void KnifeManager::play_ambience(const Sound& track) {
@@ -75,6 +87,7 @@ void KnifeManager::show_rage(bool raging) {
   set_enabled(scriptToDeactivate, !raging);
   set_active(objectToHide, !raging);
   if (targetSkinnedMesh) {
+    if (raging) remember_body();
     set_scary_face(*targetSkinnedMesh, raging);
     if (raging) blacken_eyes(*targetSkinnedMesh, eyeMaterialIndex);
     if (!raging && !originalMaterials.empty()) targetSkinnedMesh->materials = originalMaterials;

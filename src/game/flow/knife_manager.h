@@ -78,13 +78,18 @@ private:
   Sequence enter_nightmare();
   void show_rage(bool raging);
   void play_ambience(const Sound& track);
+  void remember_body();
 
   std::vector<std::shared_ptr<Material>> originalMaterials;
   Sound originalAmbientClip;
 };
 
+/// How far a figure's face has gone over to its "Scary" one, from 0 to 100.
+void set_scary_weight(SkinnedMeshRenderer& body, float weight);
 /// Gives a figure its "Scary" face or takes it away.
 void set_scary_face(SkinnedMeshRenderer& body, bool scary);
+/// Makes an eye plain black: no texture, no glow, whatever the light.
+void blacken(Material& eye);
 /// Makes that material of the figure plain black. False if it has no such material.
 bool blacken_eyes(SkinnedMeshRenderer& body, int eye_material);
 

@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/controls.h"
+#include "game/flow/knife_manager.h"
 #include "game/settings/preference_keys.h"
 
 namespace encerrado {
@@ -48,29 +49,14 @@ void MenuNightmareToggle::ApplyMenuChanges(bool isOn) {
     }
   }
   if (!targetSkinnedMesh) return;
-  const int scary = targetSkinnedMesh->mesh ? targetSkinnedMesh->mesh->blend_shape_index("Scary") : -1;
+  set_scary_face(*targetSkinnedMesh, isOn);
   if (!isOn) {
-    if (scary >= 0) targetSkinnedMesh->set_blend_shape_weight(scary, 0);
     if (!originalMaterials.empty()) targetSkinnedMesh->materials = originalMaterials;
     return;
   }
-  if (scary >= 0) targetSkinnedMesh->set_blend_shape_weight(scary, 100);
-  blacken_eyes();
-}
-
-void MenuNightmareToggle::blacken_eyes() const {
-  static const Property base_map{"_BaseMap"};
-  static const Property main_texture{"_MainTex"};
-  static const Property emission{"_EmissionColor"};
   for (std::size_t slot = 0; slot < targetSkinnedMesh->materials.size(); ++slot) {
-    if (!targetSkinnedMesh->materials[slot] || !names_an_eye(targetSkinnedMesh->materials[slot]->name)) continue;
-    Material& eye = targetSkinnedMesh->own_material(slot);
-    eye.shader = Shader::named("Unlit/Color");
-    eye.set_color(colors::black);
-    if (eye.has(emission)) eye.set(emission, colors::black);
-    for (const Property& texture : {base_map, main_texture}) {
-      if (eye.has(texture)) eye.set(texture, std::shared_ptr<Texture>{});
-    }
+    const auto& material = targetSkinnedMesh->materials[slot];
+    if (material && names_an_eye(material->name)) blacken(targetSkinnedMesh->own_material(slot));
   }
 }
 

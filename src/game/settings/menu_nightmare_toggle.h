@@ -29,7 +29,6 @@ public:
 
 private:
   void OnToggleChanged(bool on);
-  void blacken_eyes() const;
 };
 
 }  // namespace encerrado

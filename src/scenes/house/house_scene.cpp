@@ -84,6 +84,7 @@ void build_house_scene() {
   add_breakables(scene);
   add_hunt(scene);
   add_bad_ending(scene);
+  add_rage(scene);
   add_climbing(scene);
   add_moments(scene);
   add_car(scene);

@@ -51,6 +51,10 @@ void add_menu_gifts(HouseScene& scene);
 /// The house's scripted moments.
 void add_moments(HouseScene& scene);
 
+/// The knife and its warnings, what he carries, the rage's looks and music, and its cutscene. After the pick-ups,
+/// the psychopath and the bad ending.
+void add_rage(HouseScene& scene);
+
 /// The final door, in the front door's frame.
 void add_final_door(HouseScene& scene);
 /// What its opening shows: the final camera and its cinematic, and him in the doorway. After the psychopath.

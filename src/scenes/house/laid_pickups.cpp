@@ -116,7 +116,7 @@ struct Laid {
 
 const std::array laid{
     Laid{lay_as<keyCherd>, {"keyCherd", {"Old attic key", "Старый ключ от чердака"}, "drop_key_1"}, {"Loft", "table"}},
-    Laid{lay_as<Knife>, {"Knife", {"Knife", "Нож"}, "drop_metal_2"}, {"Kitchen", "block"}},
+    Laid{lay_as<Knife>, {"Knife", {"His knife", "Его нож"}, "drop_metal_2"}, {"Kitchen", "block"}},
     Laid{lay_as<Soplete>, {"soplete", {"Blowtorch", "Паяльная лампа"}, "drop_metal_1"}, {"Pantry", "rack"}},
 };
 

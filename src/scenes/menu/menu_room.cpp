@@ -134,7 +134,7 @@ MenuRoom build_menu_room() {
   glide.whooshTransitions = {load_sound("whoosh"), load_sound("whoosh")};
   result.camera = glide;
 
-  add_music(view, "menu_music", 0.5F);
+  result.music = add_music(view, "menu_music", 0.5F);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/configuration.h"
 #include "engine/platform/links.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/effects/post_processing.h"
 #include "game/menu/achievements_screen.h"
 #include "game/menu/administrador_codigo.h"
@@ -21,9 +22,11 @@
 #include "game/services/hide_on_button_click.h"
 #include "game/services/interstitial_ad_manager.h"
 #include "game/settings/brightness.h"
+#include "game/settings/menu_nightmare_toggle.h"
 #include "game/text/language_controls.h"
 #include "game/text/translated_text.h"
 #include "scenes/audio/sound_kit.h"
+#include "scenes/looks.h"
 #include "scenes/managers.h"
 #include "scenes/settings/settings_panel.h"
 #include "scenes/widgets/widgets.h"
@@ -188,6 +191,18 @@ void add_general_settings(Menu& menu, Object& options) {
   open.clicked.add([settings] { set_active(*settings, true); });
 }
 
+/// The nightmare: the menu's room turns now, and the house from the start of each run while it stays on.
+void add_nightmare_toggle(Menu& menu, Object& options) {
+  Object& eyes = menu.room.camera->object();
+  auto& look = options.add<MenuNightmareToggle>();
+  look.nightmareToggle = add_toggle(options, {"Nightmare", "Кошмар"}, Layout::at(anchor::top, {0, -262}, {520, 48}));
+  look.menuScriptToToggle = add_nightmare_look(eyes);
+  look.menuAudioSource = menu.room.music;
+  look.normalMenuMusic = load_sound("menu_music");
+  look.nightmareMenuMusic = load_sound("nightmare_menu_music");
+  look.targetSkinnedMesh = menu.room.psychopath_body->get<SkinnedMeshRenderer>();
+}
+
 void add_options(Menu& menu) {
   Object& options = add_side_panel(menu.canvas, "Options panel", {"Options", "Опции"});
   menu.state.opciones = options;
@@ -200,6 +215,7 @@ void add_options(Menu& menu) {
   language.changed.add(chooser, [&chooser](int) { chooser.CambiarIdioma(); });
 
   add_general_settings(menu, options);
+  add_nightmare_toggle(menu, options);
 
   auto& pages = options.add<GameManager>();
   pages.firstWebsiteURL = configuration::text("menu.first_website");

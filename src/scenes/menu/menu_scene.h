@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 
 namespace encerrado {
+class AudioSource;
 class EstadoMenu;
 class MenuCameraTransform;
 }  // namespace encerrado
@@ -18,6 +19,7 @@ struct MenuRoom {
   Ref<Object> psychopath_body;
   /// Shown once it was bought.
   Ref<Object> lantern;
+  Ref<AudioSource> music;
 };
 
 MenuRoom build_menu_room();

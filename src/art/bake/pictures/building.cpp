@@ -207,6 +207,10 @@ const Chapter building{[](Cookbook& book) {
   add_texture(book, "sheet_metal", sheet_metal);
   add_texture(book, "earth", earth);
   add_texture(book, "grass", grass);
+  // What rage and nightmare turn the house's walls and floors into.
+  add_texture(book, "plaster_nightmare", [] { return in_a_nightmare(plaster()); });
+  add_texture(book, "planks_nightmare", [] { return in_a_nightmare(boards(Color::hex(0x80603F), 10, 0.6F)); });
+  add_texture(book, "wall_tiles_nightmare", [] { return in_a_nightmare(wall_tiles()); });
 }};
 
 }  // namespace

@@ -211,4 +211,12 @@ void add_texture(Cookbook& book, std::string_view name, std::function<Painting()
            [paint = std::move(paint)](const std::string& path) { paint().bitmap().save_png(path); });
 }
 
+Painting in_a_nightmare(Painting p) {
+  constexpr Color reddened{0.78F, 0.42F, 0.38F, 1};
+  constexpr Color soaked = Color::hex(0x3E0404, 0.75F);
+  p.each([&](Vec2, Painting::Texel& texel) { texel.color = texel.color * reddened; });
+  const float runs = p.size().y * 0.45F;
+  return p.stains(soaked, 0.16F, 4).runs(soaked.with_alpha(0.9F), 9, runs).scratches(Color::hex(0x1A0A08, 0.8F), 7, 22);
+}
+
 }  // namespace encerrado::art

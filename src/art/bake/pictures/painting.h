@@ -80,6 +80,9 @@ private:
   Random random_;
 };
 
+/// The same surface in a nightmare: darker and redder, with blood soaked in and run down, and clawed.
+Painting in_a_nightmare(Painting p);
+
 /// Writes down the recipe of "textures/<name>.png", which is what a `Finish` of that name shows.
 void add_texture(Cookbook& book, std::string_view name, std::function<Painting()> paint);
 

@@ -114,6 +114,8 @@ Painting rug(Color field, Color border) {
 
 const Chapter patterns{[](Cookbook& book) {
   add_texture(book, "red_damask", [] { return damask(Color::hex(0x703430), Color::hex(0x986048)); });
+  add_texture(book, "red_damask_nightmare",
+              [] { return in_a_nightmare(damask(Color::hex(0x703430), Color::hex(0x986048))); });
   add_texture(book, "green_damask", [] { return damask(Color::hex(0x485C48), Color::hex(0x748060)); });
   add_texture(book, "striped_paper", striped_paper);
   add_texture(book, "rose_paper", rose_paper);

@@ -281,6 +281,8 @@ const Chapter chapter{[](Cookbook& book) {
   }
   add_texture(book, "psychopath_eye", paint_eye);
   add_texture(book, "psychopath_glow", paint_glow);
+  // The glow of eyes that have gone black: nothing to add to the light.
+  add_texture(book, "black", [] { return Painting{{4, 4}, colors::black}; });
 }};
 
 }  // namespace

@@ -93,12 +93,16 @@ Stereo full_chase(double length, double step, double transposed) {
   return mix;
 }
 
+/// The chase of a nightmare: the same drums under a bass an octave down and ground to a growl, and over them the
+/// lullaby on a music box and a choir a semitone apart, all the way through.
 Stereo nightmare_chase(double length) {
-  Stereo mix = full_chase(length, eighth, -1);
-  mix.add(perform(lullaby, eighth, worn_music_box), 0, 0.4, 0.4);
-  return mix
-      .surround([=] { return choir(note("G4"), length / 2).add(choir(note("G#4"), length / 2)); }, length / 2, 0.25)
-      .in(rooms::cellar);
+  Stereo mix = war_drums(length, eighth);
+  mix.surround([] { return riff(eighth, -13).drive(5).low_pass(700); }, 0, 0.45);
+  mix.add(perform(lullaby, eighth, worn_music_box), 0, 0.5, 0.4)
+      .add(Wave{perform(lullaby, eighth, worn_music_box)}.reverse().speed(0.5).resize(length), 0, 0.25, -0.5);
+  mix.surround([=] { return choir(note("G4"), length).add(choir(note("G#4"), length)); }, 0, 0.22);
+  add_shiver(mix, length / 2, length / 2, note("C#6"), 0.18);
+  return mix.in(rooms::abyss);
 }
 
 Stereo arena_music(double length) {
