@@ -662,19 +662,41 @@ std::vector<Errand> house_errands() {
 
 namespace {
 
+/// Sets how wary the bot is for a while, and puts back what it was however the while ends.
+class Wariness {
+public:
+  Wariness(Bot& bot, bool wary) : bot_{bot}, was_{std::exchange(bot.wary, wary)} {}
+  Wariness(const Wariness&) = delete;
+  Wariness& operator=(const Wariness&) = delete;
+  ~Wariness() { bot_.wary = was_; }
+
+private:
+  Bot& bot_;
+  bool was_;
+};
+
+/// Flights in a row on the way to one errand, after which the bot goes on with it whatever he does, as a player who
+/// has waited long enough would.
+constexpr int patience = 3;
+
 /// He comes: the bot gets away from him first. A death on the way costs a day: the bot waits to wake, and reads the
 /// house afresh. On the last day there is no waking, and the wait is what fails.
-bool run_or_wake(Bot& bot, const Errand& errand) {
+bool run_or_wake(Bot& bot, const Errand& errand, int& flights) {
+  const Wariness patient{bot, bot.wary && flights < patience};
   try {
     try {
-      return errand.run(bot);
+      const bool done = errand.run(bot);
+      if (done) flights = 0;
+      return done;
     } catch (const Hunted&) {
       log::info("the bot fled from him on the way to {}", errand.what);
+      ++flights;
       bot.get_away();
       return true;
     }
   } catch (const Died&) {
     log::info("the bot was caught on the way to {}", errand.what);
+    flights = 0;
     bot.session.expect("to wake again", [] { return !find<Jugador>()->muerto && Bot::has_control(); }, 120);
     return true;
   }
@@ -683,18 +705,14 @@ bool run_or_wake(Bot& bot, const Errand& errand) {
 }  // namespace
 
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit) {
-  // He is fled from while he hunts; the way it was is put back however the errands end.
-  struct Restore {
-    bool& wary;
-    bool was;
-    ~Restore() { wary = was; }
-  } restore{bot.wary, std::exchange(bot.wary, !bot.session.options().unhunted)};
+  // He is fled from while he hunts.
+  const Wariness hunted{bot, !bot.session.options().unhunted};
+  int flights = 0;
   for (const float deadline = clock::now() + limit; !done();) {
     if (clock::now() > deadline) throw Stuck{"to be done in time"};
-    auto next = std::ranges::find_if(
-        errands, [&](const Errand& errand) { return errand.in_hand() && run_or_wake(bot, errand); });
-    if (next == errands.end())
-      next = std::ranges::find_if(errands, [&](const Errand& errand) { return run_or_wake(bot, errand); });
+    const auto run = [&](const Errand& errand) { return run_or_wake(bot, errand, flights); };
+    auto next = std::ranges::find_if(errands, [&](const Errand& errand) { return errand.in_hand() && run(errand); });
+    if (next == errands.end()) next = std::ranges::find_if(errands, run);
     if (next != errands.end()) log::info("the bot went to {}", next->what);
     if (next == errands.end()) {
       std::string left;
