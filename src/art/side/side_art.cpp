@@ -66,6 +66,8 @@ GlitchFrames glitch_pictures() {
 namespace {
 
 constexpr float wall = 0.15F;
+/// How much of the dark house beyond a room's side walls is built.
+constexpr float beyond = 5;
 
 struct Hole {
   float left, right, bottom, top;
@@ -100,7 +102,8 @@ void back_wall(const Modeller& m, const RoomPlan& plan, std::vector<Hole> holes)
 /// The night, and a sash, sill and panes before it.
 void night_window(const Modeller& m) {
   const Modeller middle = m.at({0, window_size.y / 2, 0});
-  middle.at({0, 0, 0.1F}).with(finish::glow.tinted(0x41557A)).panel(window_size);
+  constexpr Finish night{.texture = "window_view", .metres = 0, .tint = Color::hex(0x8090B0), .look = Finish::Look::glowing};
+  middle.at({0, 0, 0.1F}).turned(180).with(night).panel(window_size);
   const Modeller sash = middle.with(finish::paint.shaded(0.55F));
   frame(sash, window_size, 0.07F, 0.07F);
   sash.box({0, 0, 0}, {0.06F, window_size.y - 0.14F, 0.05F});
@@ -127,7 +130,15 @@ void room_shell(Modeller m, const RoomPlan& plan) {
   const float d = plan.depth;
   const float h = plan.height;
   m.with(plan.floor).block({-wall, -0.1F, 0}, {w + wall, 0, d});
-  m.with(plan.ceiling).block({-wall, h, 0}, {w + wall, h + 0.1F, d + wall});
+  // The front of the ceiling is cut away with the front wall, as in a doll's house, so that the room can be seen.
+  m.with(plan.ceiling).block({-wall, h, d * 0.45F}, {w + wall, h + 0.1F, d + wall});
+  m.with(plan.ceiling.shaded(0.6F)).block({-wall, h - 0.25F, d * 0.45F - 0.12F}, {w + wall, h + 0.1F, d * 0.45F});
+  // The house goes on, unlit, beyond the side walls.
+  for (const float from : {-beyond - wall, w + wall}) {
+    m.with(plan.floor.shaded(0.35F)).block({from, -0.1F, 0}, {from + beyond, 0, d});
+    m.with(plan.walls.shaded(0.3F)).block({from, 0, d}, {from + beyond, h, d + wall});
+    m.with(plan.ceiling.shaded(0.3F)).block({from, h, d * 0.45F}, {from + beyond, h + 0.1F, d + wall});
+  }
   const Modeller walls = m.with(plan.walls);
   for (const float x : {-wall, w}) walls.block({x, 0, 0}, {x + wall, h, d});
   std::vector<Hole> holes;

@@ -75,7 +75,7 @@ inline constexpr float window_sill = 0.95F;
 inline constexpr Vec2 mirror_size{1.0F, 1.5F};
 inline constexpr float mirror_bottom = 0.45F;
 /// How far the glass looks back into the wall.
-inline constexpr float mirror_depth = 2.4F;
+inline constexpr float mirror_depth = 3.4F;
 
 /// Floor, walls with their openings, ceiling, skirting, door casings and closed doors, windows with the night beyond
 /// them, and for a mirror the dark hollow behind its glass.

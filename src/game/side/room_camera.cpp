@@ -210,7 +210,7 @@ void Door::OpenDoor(PlayerInteractor& interactor) {
   }
   const Ref<PlayerController3D_WithSprites> child = interactor.get<PlayerController3D_WithSprites>();
   if (child) child->DisableControls();
-  const auto arrive = [child, arrival = linkedDoor->exitPoint, next = nextRoom, left = currentRoom,
+  const auto arrive = [child, user = Ref{interactor}, arrival = linkedDoor->exitPoint, next = nextRoom, left = currentRoom,
                        camera = mainCamera_] {
     if (child) {
       const Ref legs = child->get<CharacterController>();
@@ -218,6 +218,9 @@ void Door::OpenDoor(PlayerInteractor& interactor) {
       if (arrival) child->object().set_position(arrival->position());
       set_enabled(legs, true);
     }
+    // Switching the body off and on tells nobody that it has left this door's volume, so let go of the door here:
+    // otherwise the next use would take the child straight back.
+    if (user) user->ForceClearInteraction();
     set_active(next, true);
     set_active(left, false);
     const Ref<RoomSettings> room = next ? next->get_in_children<RoomSettings>() : nullptr;
