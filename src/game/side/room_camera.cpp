@@ -210,8 +210,8 @@ void Door::OpenDoor(PlayerInteractor& interactor) {
   }
   const Ref<PlayerController3D_WithSprites> child = interactor.get<PlayerController3D_WithSprites>();
   if (child) child->DisableControls();
-  const auto arrive = [child, user = Ref{interactor}, arrival = linkedDoor->exitPoint, next = nextRoom, left = currentRoom,
-                       camera = mainCamera_] {
+  const auto arrive = [child, user = Ref{interactor}, arrival = linkedDoor->exitPoint, next = nextRoom,
+                       left = currentRoom, camera = mainCamera_] {
     if (child) {
       const Ref legs = child->get<CharacterController>();
       set_enabled(legs, false);

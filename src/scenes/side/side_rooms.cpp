@@ -68,14 +68,15 @@ Room make_room(int index, RoomPlan plan, std::string_view ground, CameraMode mod
   Room room{.plan = std::move(plan), .origin = {static_cast<float>(index) * room_spacing, 0, 0}};
   Object& object = Object::create(room.plan.name).set_position(room.origin);
   room.object = object;
-  art::show(object, art::model("side " + room.plan.name, [plan = room.plan](Modeller m) { art::side::room_shell(m, plan); }));
+  art::show(object,
+            art::model("side " + room.plan.name, [plan = room.plan](Modeller m) { art::side::room_shell(m, plan); }));
   const float w = room.plan.width;
   const float d = room.plan.depth;
   object.add_child("Floor", {w / 2, -0.1F, d / 2}).set_tag(ground).add<BoxCollider>(Vec3{w, 0.2F, d});
   // The walls are what the camera keeps inside; the missing front wall only keeps the child in.
-  for (const auto& [centre, size] : {std::pair{Vec3{-0.1F, 1.5F, d / 2}, Vec3{0.2F, 3, d}},
-                                     std::pair{Vec3{w + 0.1F, 1.5F, d / 2}, Vec3{0.2F, 3, d}},
-                                     std::pair{Vec3{w / 2, 1.5F, d + 0.1F}, Vec3{w, 3, 0.2F}}}) {
+  for (const auto& [centre, size] :
+       {std::pair{Vec3{-0.1F, 1.5F, d / 2}, Vec3{0.2F, 3, d}}, std::pair{Vec3{w + 0.1F, 1.5F, d / 2}, Vec3{0.2F, 3, d}},
+        std::pair{Vec3{w / 2, 1.5F, d + 0.1F}, Vec3{w, 3, 0.2F}}}) {
     object.add_child("Wall", centre).set_layer(layer::Estatico).add<BoxCollider>(size);
   }
   object.add_child("Front", {w / 2, 1.5F, 0.2F}).add<BoxCollider>(Vec3{w, 3, 0.2F});
@@ -120,7 +121,8 @@ Room bedroom() {
   // Along the wall, with its head to the corner.
   stand(room, "side bed", [](Modeller m) { art::iron_bed(m.scaled(0.8F)); },
         {room.at(0.05F, 0, room.plan.depth - 0.62F), from_euler({0, 90, 0})});
-  stand(room, "side drawers", [](Modeller m) { art::drawer_case(m, {0.6F, 0.6F, 0.45F}, 2); }, against_back(room, 2.35F));
+  stand(
+      room, "side drawers", [](Modeller m) { art::drawer_case(m, {0.6F, 0.6F, 0.45F}, 2); }, against_back(room, 2.35F));
   stand(room, "side rocking horse", art::rocking_horse, {room.at(4.6F, 0, 2.6F), from_euler({0, 100, 0})});
   stand(room, "side blocks", art::building_blocks, {room.at(3.8F, 0, 1.6F), no_rotation});
   stand(room, "side bedroom drawing", [](Modeller m) { art::framed(m, "childs_drawing", {0.5F, 0.4F}); },
@@ -134,19 +136,17 @@ Room bedroom() {
 }
 
 Room hall() {
-  Room room = make_room(1,
-                        {.name = "Hall",
-                         .width = 14,
-                         .depth = 3.0F,
-                         .height = 2.8F,
-                         .floor = finish::parquet.shaded(0.7F),
-                         .walls = finish::striped_paper.shaded(0.6F),
-                         .openings = {{Kind::door, 1.2F},
-                                      {Kind::door, 4.6F},
-                                      {Kind::window, 7.3F},
-                                      {Kind::door, 10.0F},
-                                      {Kind::door, 12.8F}}},
-                        "Wood", CameraMode::FreeLook3D, 4.4F, 0, Color::hex(0x9C8060), 0.45F);
+  Room room = make_room(
+      1,
+      {.name = "Hall",
+       .width = 14,
+       .depth = 3.0F,
+       .height = 2.8F,
+       .floor = finish::parquet.shaded(0.7F),
+       .walls = finish::striped_paper.shaded(0.6F),
+       .openings =
+           {{Kind::door, 1.2F}, {Kind::door, 4.6F}, {Kind::window, 7.3F}, {Kind::door, 10.0F}, {Kind::door, 12.8F}}},
+      "Wood", CameraMode::FreeLook3D, 4.4F, 0, Color::hex(0x9C8060), 0.45F);
   stand(room, "side clock", art::grandfather_clock, against_back(room, 2.9F));
   stand(room, "side coat stand", art::coat_stand, {room.at(6.0F, 0, 2.5F), no_rotation});
   stand(room, "side hall portrait", [](Modeller m) { art::framed(m, "torn_portrait", {0.55F, 0.7F}); },
@@ -205,7 +205,7 @@ Room cellar() {
                         "Stone", CameraMode::Base, -4.2F, 1.0F, Color::hex(0x6A5A4A), 0.4F);
   stand(room, "side jars", [](Modeller m) { art::rack(m, 1.8F); }, against_back(room, 3.4F));
   stand(room, "side crates", art::crates, against_back(room, 6.0F, 0.1F));
-  stand(room, "side barrel", art::barrel, {room.at(7.3F, 0, 1.4F), no_rotation});
+  stand(room, "side barrel", art::barrel, {room.at(4.9F, 0, 3.1F), no_rotation});
   stand(room, "side cellar cobweb", [](Modeller m) { art::cobweb(m, 0.8F); },
         {room.at(7.9F, room.plan.height, room.plan.depth), from_euler({0, 225, 0})});
   Object& bulb = room.object->add_child("Bulb", room.at(4.4F, room.plan.height, 1.8F) - room.origin);
@@ -241,21 +241,23 @@ Room mothers_room() {
 void furnish_bedroom(SideRooms& rooms, const RoomWiring& wiring) {
   const Room& room = rooms.bedroom;
   Object& object = *room.object;
-  DialogueTrigger& bed = looks(object, "Bed", room.at(1.0F, 0.8F, 1.3F),
-                               branch({say("My bed. It's cold without Misha in it.", "Моя кровать. Без Миши в ней холодно.")},
-                                      {{say("The sheets smell of the cellar.", "Простыни пахнут подвалом.")},
-                                       {say("I won't lie down alone. Not tonight.", "Я не лягу один. Не сегодня.")}}));
+  DialogueTrigger& bed =
+      looks(object, "Bed", room.at(1.0F, 0.8F, 1.3F),
+            branch({say("My bed. It's cold without Misha in it.", "Моя кровать. Без Миши в ней холодно.")},
+                   {{say("The sheets smell of the cellar.", "Простыни пахнут подвалом.")},
+                    {say("I won't lie down alone. Not tonight.", "Я не лягу один. Не сегодня.")}}));
   bed.isQuestObject = true;
   bed.questAction = DialogueTrigger::QuestActionType::Use;
   bed.requiredItemID = item::bear;
-  bed.duringQuestDialogue =
-      branch({say("Misha sleeps by the wall. His side is empty.", "Миша спит у стенки. Его место пустое.")},
-             {{say("I have to find him first. He's somewhere in the house.", "Сначала надо найти его. Он где-то в доме.")}});
+  bed.duringQuestDialogue = branch(
+      {say("Misha sleeps by the wall. His side is empty.", "Миша спит у стенки. Его место пустое.")},
+      {{say("I have to find him first. He's somewhere in the house.", "Сначала надо найти его. Он где-то в доме.")}});
   bed.successLine = say("There. Back where you belong, Misha.", "Вот. Ты снова на своём месте, Миша.");
-  bed.postQuestDialogue = branch({say("He's looking at the door. He always looks at the door.",
-                                      "Он смотрит на дверь. Он всегда смотрит на дверь."),
-                                  say("The drawer is open. It wasn't open before.", "Ящик открыт. Раньше он был закрыт.")},
-                                 {{say("Sleep, Misha. I'll be back soon.", "Спи, Миша. Я скоро вернусь.")}});
+  bed.postQuestDialogue =
+      branch({say("He's looking at the door. He always looks at the door.",
+                  "Он смотрит на дверь. Он всегда смотрит на дверь."),
+              say("The drawer is open. It wasn't open before.", "Ящик открыт. Раньше он был закрыт.")},
+             {{say("Sleep, Misha. I'll be back soon.", "Спи, Миша. Я скоро вернусь.")}});
   // The bear, once he is back, sleeps on the pillow.
   Object& sleeping = stand(room, "side sleeping bear", [](Modeller m) { art::teddy(m.scaled(0.38F)); },
                            {room.at(0.5F, 0.5F, 2.98F), from_euler({0, 120, -15})});
@@ -266,22 +268,21 @@ void furnish_bedroom(SideRooms& rooms, const RoomWiring& wiring) {
   });
   rooms.bed = bed;
 
-  DialogueTrigger& drawer = looks(object, "Drawer", room.at(2.35F, 0.8F, 2.6F),
-                                  branch({say("My drawer. Crayons, a broken watch, a tooth.",
-                                              "Мой ящик. Мелки, сломанные часы, зуб.")},
-                                         {{say("Nothing else. Nothing I want to remember.",
-                                               "Больше ничего. Ничего, что хочется помнить.")}}),
-                                  {0.8F, 1.6F, 1.4F});
+  DialogueTrigger& drawer =
+      looks(object, "Drawer", room.at(2.35F, 0.8F, 2.6F),
+            branch({say("My drawer. Crayons, a broken watch, a tooth.", "Мой ящик. Мелки, сломанные часы, зуб.")},
+                   {{say("Nothing else. Nothing I want to remember.", "Больше ничего. Ничего, что хочется помнить.")}}),
+            {0.8F, 1.6F, 1.4F});
   drawer.isQuestObject = true;
   drawer.questAction = DialogueTrigger::QuestActionType::Collect;
   drawer.collectionRequiresActivation = true;
   drawer.lockInteractionAfterAction = true;
   drawer.itemToCollectID = item::photograph;
   drawer.itemIcon = wiring.photograph_icon;
-  drawer.pickupLine = say("A photograph: Mama and me, before. We are both smiling.",
-                          "Фотография: мама и я, раньше. Мы оба улыбаемся.");
-  drawer.duringQuestDialogue = branch({say("Only crayons. The red one is worn down to nothing.",
-                                           "Одни мелки. Красный стёрт почти до конца.")});
+  drawer.pickupLine =
+      say("A photograph: Mama and me, before. We are both smiling.", "Фотография: мама и я, раньше. Мы оба улыбаемся.");
+  drawer.duringQuestDialogue =
+      branch({say("Only crayons. The red one is worn down to nothing.", "Одни мелки. Красный стёрт почти до конца.")});
   drawer.postQuestDialogue = branch({say("I don't remember smiling.", "Я не помню, чтобы я улыбался."),
                                      say("I'll keep it with me.", "Возьму её с собой.")});
   bed.onSuccessfulUse.add([photo = Ref{drawer}] {
@@ -290,8 +291,7 @@ void furnish_bedroom(SideRooms& rooms, const RoomWiring& wiring) {
   rooms.photograph = drawer;
 
   looks(object, "Window", room.at(2.9F, 1, 2.6F),
-        branch({say("The garden. The swing is moving, but there is no wind.",
-                    "Сад. Качели качаются, а ветра нет.")},
+        branch({say("The garden. The swing is moving, but there is no wind.", "Сад. Качели качаются, а ветра нет.")},
                {{say("Someone has been digging by the fence again.", "Кто-то опять копал у забора.")},
                 {say("I don't look out of the window any more.", "Я больше не смотрю в окно.")}}),
         {0.7F, 1.6F, 1.4F});
@@ -318,7 +318,8 @@ void furnish_hall(SideRooms& rooms) {
                {{say("Papa used to wind it. Nobody winds it now.", "Папа их заводил. Теперь их никто не заводит.")}}),
         {0.9F, 1.6F, 1.2F});
   looks(object, "Coat stand", room.at(6.0F, 1, 2.1F),
-        branch({say("Papa's coat is still here. It still smells of rain.", "Папино пальто всё ещё здесь. Оно пахнет дождём.")},
+        branch({say("Papa's coat is still here. It still smells of rain.",
+                    "Папино пальто всё ещё здесь. Оно пахнет дождём.")},
                {{say("He went out in the rain and never came back. Mama said so.",
                      "Он ушёл под дождь и не вернулся. Так сказала мама.")}}),
         {0.9F, 1.6F, 1.2F});
@@ -346,11 +347,11 @@ void furnish_kitchen(SideRooms& rooms, const RoomWiring& wiring) {
                {{say("It hums. Sometimes it knocks.", "Он гудит. Иногда он стучит.")}}),
         {1.0F, 1.6F, 1.2F});
 
-  DialogueTrigger& key = looks(object, "Table", room.at(6.2F, 1, 1.2F),
-                               branch({say("The kitchen table. Mama's place, and mine.", "Кухонный стол. Мамино место и моё.")},
-                                      {{say("There is a third chair. Nobody sits on it.",
-                                            "Есть третий стул. На нём никто не сидит.")}}),
-                               {1.6F, 1.6F, 1.0F});
+  DialogueTrigger& key =
+      looks(object, "Table", room.at(6.2F, 1, 1.2F),
+            branch({say("The kitchen table. Mama's place, and mine.", "Кухонный стол. Мамино место и моё.")},
+                   {{say("There is a third chair. Nobody sits on it.", "Есть третий стул. На нём никто не сидит.")}}),
+            {1.6F, 1.6F, 1.0F});
   key.isQuestObject = true;
   key.questAction = DialogueTrigger::QuestActionType::Collect;
   key.collectionRequiresActivation = true;
@@ -361,9 +362,10 @@ void furnish_kitchen(SideRooms& rooms, const RoomWiring& wiring) {
   key.duringQuestDialogue = branch({say("Crumbs. A knife. Nothing for me.", "Крошки. Нож. Ничего для меня.")});
   key.postQuestDialogue = branch({say("She wants me to go down there.", "Она хочет, чтобы я спустился туда.")});
   // Drawn larger than life, so that it reads from across the room.
-  Object& lying = stand(room, "side key on the table",
-                        [](Modeller m) { art::key(m.scaled(3), {.bow = art::KeyLook::Bow::trefoil, .metal = finish::brass}); },
-                        {room.at(6.0F, art::table_height + 0.01F, 1.6F), from_euler({0, 70, 0})});
+  Object& lying =
+      stand(room, "side key on the table",
+            [](Modeller m) { art::key(m.scaled(3), {.bow = art::KeyLook::Bow::trefoil, .metal = finish::brass}); },
+            {room.at(6.0F, art::table_height + 0.01F, 1.6F), from_euler({0, 70, 0})});
   lying.set_parent(key.object());  // it goes with the collection
   lying.set_active(false);
   rooms.key = key;
@@ -371,7 +373,8 @@ void furnish_kitchen(SideRooms& rooms, const RoomWiring& wiring) {
   // The pantry, where she does not look.
   Object& pantry = volume(object, "Pantry", room.at(2.8F, 1, 2.55F), {1.0F, 1.6F, 1.0F});
   auto& hiding = pantry.add<HidingSpot>();
-  hiding.reappearPoint = object.add_child("Out of the pantry", room.at(2.8F, art::side::child_middle + 0.02F, 1.5F) - room.origin);
+  hiding.reappearPoint =
+      object.add_child("Out of the pantry", room.at(2.8F, art::side::child_middle + 0.02F, 1.5F) - room.origin);
   hiding.hideSound = load_sound("small_door_close");
   hiding.reappearSound = load_sound("small_door_open_1");
 
@@ -395,15 +398,16 @@ void furnish_kitchen(SideRooms& rooms, const RoomWiring& wiring) {
   director.flashingText = wiring.hide_prompt;
   director.mainHidingSpot = hiding;
   director.hideMessage = say("Hide! In the pantry!", "Спрячься! В кладовку!");
-  director.initialDialogue = branch({say("Footsteps. Mama's footsteps.", "Шаги. Мамины шаги."),
-                                     say("She mustn't see me out of bed.", "Она не должна увидеть, что я не в кровати.")});
-  director.momDialogue =
-      branch({say("Mama: I know you're up. I can always tell.", "Мама: Я знаю, что ты не спишь. Я всегда знаю."),
-              say("Mama: A good boy would be asleep, with his bear.", "Мама: Хороший мальчик спал бы. Со своим мишкой."),
-              say("Mama: I'll leave the key where you can see it. Don't make me come back.",
-                  "Мама: Я оставлю ключ на виду. Не заставляй меня возвращаться.")});
-  director.finalPlayerDialogue = branch({say("She's gone.", "Она ушла."),
-                                         say("She left something on the table.", "Она что-то оставила на столе.")});
+  director.initialDialogue =
+      branch({say("Footsteps. Mama's footsteps.", "Шаги. Мамины шаги."),
+              say("She mustn't see me out of bed.", "Она не должна увидеть, что я не в кровати.")});
+  director.momDialogue = branch(
+      {say("Mama: I know you're up. I can always tell.", "Мама: Я знаю, что ты не спишь. Я всегда знаю."),
+       say("Mama: A good boy would be asleep, with his bear.", "Мама: Хороший мальчик спал бы. Со своим мишкой."),
+       say("Mama: I'll leave the key where you can see it. Don't make me come back.",
+           "Мама: Я оставлю ключ на виду. Не заставляй меня возвращаться.")});
+  director.finalPlayerDialogue = branch(
+      {say("She's gone.", "Она ушла."), say("She left something on the table.", "Она что-то оставила на столе.")});
   director.finalPlayerDialogue.onDialogueCompleteAction.add([key = Ref{key}, lying = Ref{lying}] {
     set_active(lying, true);
     if (key) key->ActivateCollection();
@@ -423,8 +427,9 @@ void furnish_cellar(SideRooms& rooms, const RoomWiring& wiring) {
                     "Банки. Мама подписывает их именами. На этой написано «Папа».")},
                {{say("I don't read the other labels.", "Остальные надписи я не читаю.")}}),
         {1.6F, 1.6F, 1.2F});
-  looks(object, "Barrel", room.at(7.3F, 1, 1.4F),
-        branch({say("Boxes of my old clothes. Smaller and smaller ones.", "Коробки с моей старой одеждой. Всё меньше и меньше.")},
+  looks(object, "Barrel", room.at(4.9F, 1, 2.4F),
+        branch({say("Boxes of my old clothes. Smaller and smaller ones.",
+                    "Коробки с моей старой одеждой. Всё меньше и меньше.")},
                {{say("Someone was smaller than me, down here.", "Кто-то был меньше меня. Здесь, внизу.")}}),
         {1.0F, 1.6F, 1.0F});
   DialogueTrigger& bear = looks(object, "Bear", room.at(7.0F, 0.8F, 2.4F),
@@ -437,7 +442,8 @@ void furnish_cellar(SideRooms& rooms, const RoomWiring& wiring) {
   bear.lockInteractionAfterAction = true;
   bear.itemToCollectID = item::bear;
   bear.itemIcon = wiring.bear_icon;
-  bear.pickupLine = say("Misha. One of his eyes is gone. He smells of earth.", "Миша. Одного глаза нет. Он пахнет землёй.");
+  bear.pickupLine =
+      say("Misha. One of his eyes is gone. He smells of earth.", "Миша. Одного глаза нет. Он пахнет землёй.");
   bear.postQuestDialogue = branch({say("Who brought you down here, Misha?", "Кто принёс тебя сюда, Миша?"),
                                    say("Don't tell me. I don't want to know.", "Не говори. Я не хочу знать.")});
   art::show(bear.object(), art::model("side cellar bear", [](Modeller m) { art::teddy(m.scaled(0.38F)); }));
@@ -449,7 +455,8 @@ void furnish_cellar(SideRooms& rooms, const RoomWiring& wiring) {
   steps.isQuestObject = true;
   steps.preQuestDialogue = branch({say("It's cold down here.", "Здесь холодно.")});
   steps.duringQuestDialogue = branch({say("Misha? Are you down here?", "Миша? Ты здесь?")});
-  steps.postQuestDialogue = branch({say("Nothing else of mine is down here. Nothing I want.", "Больше тут нет ничего моего.")});
+  steps.postQuestDialogue =
+      branch({say("Nothing else of mine is down here. Nothing I want.", "Больше тут нет ничего моего.")});
 }
 
 void furnish_mothers_room(SideRooms& rooms, const RoomWiring& wiring) {
@@ -468,8 +475,10 @@ void furnish_mothers_room(SideRooms& rooms, const RoomWiring& wiring) {
   // The mirror: its glass, a hollow behind it where the reflection stands, and the demon before the glass.
   const float x = 4.6F;
   const float d = room.plan.depth;
-  stand(room, "side mirror frame", art::side::mirror_surround, {room.at(x, art::side::mirror_bottom, d - 0.01F), no_rotation});
-  Object& glass = object.add_child("Mirror glass", room.at(x, art::side::mirror_bottom + art::side::mirror_size.y / 2, d) - room.origin);
+  stand(room, "side mirror frame", art::side::mirror_surround,
+        {room.at(x, art::side::mirror_bottom, d - 0.01F), no_rotation});
+  Object& glass = object.add_child(
+      "Mirror glass", room.at(x, art::side::mirror_bottom + art::side::mirror_size.y / 2, d) - room.origin);
   MeshRenderer& glass_look = art::show(glass, art::model("side mirror glass", art::side::mirror_glass));
 
   Object& mirror_object = volume(object, "Mirror", room.at(x, 1, d - 1.1F), {1.4F, 2, 2.2F});
@@ -489,7 +498,8 @@ void furnish_mothers_room(SideRooms& rooms, const RoomWiring& wiring) {
   const std::vector<std::vector<DialogueLine>> steps{
       {say("There is someone in Mama's mirror.", "В мамином зеркале кто-то есть."),
        say("Demon: You came back. You always come back.", "Демон: Ты вернулся. Ты всегда возвращаешься.")},
-      {say("Demon: Does she still tell you it was an accident?", "Демон: Она всё ещё говорит тебе, что это был несчастный случай?"),
+      {say("Demon: Does she still tell you it was an accident?",
+           "Демон: Она всё ещё говорит тебе, что это был несчастный случай?"),
        say("Demon: Look at your hands.", "Демон: Посмотри на свои руки.")},
       {say("Demon: They were never clean.", "Демон: Они никогда не были чистыми."),
        say("I want Mama. I want Mama.", "Я хочу к маме. Я хочу к маме.")}};
@@ -555,10 +565,11 @@ void hang_doors(SideRooms& rooms) {
   hall_cellar.lockedMessage = say("The cellar. Locked. Mama keeps the key.", "Подвал. Заперто. Ключ у мамы.");
   hall_cellar.unlockedMessage = say("The key turns. It is cold down there.", "Ключ поворачивается. Внизу холодно.");
   hall_mother.isQuestDoor = true;
-  hall_mother.questStartMessage = say("Mama's voice, through the door: \"Not one step in here until that bear is in your bed.\"",
-                                      "Мамин голос из-за двери: «Ни шагу сюда, пока мишка не будет в твоей кровати».");
-  hall_mother.questLockedMessage = say("\"The bear. In your bed. Then you may come in.\"",
-                                       "«Мишка. В твоей кровати. Тогда можешь войти».");
+  hall_mother.questStartMessage =
+      say("Mama's voice, through the door: \"Not one step in here until that bear is in your bed.\"",
+          "Мамин голос из-за двери: «Ни шагу сюда, пока мишка не будет в твоей кровати».");
+  hall_mother.questLockedMessage =
+      say("\"The bear. In your bed. Then you may come in.\"", "«Мишка. В твоей кровати. Тогда можешь войти».");
   rooms.bedroom_door = bedroom_out;
   rooms.mothers_door = hall_mother;
   rooms.cellar_door = hall_cellar;
@@ -578,7 +589,8 @@ DialogueBranch branch(std::vector<DialogueLine> first, std::vector<std::vector<D
 }
 
 SideRooms build_rooms(const RoomWiring& wiring) {
-  SideRooms rooms{.bedroom = bedroom(), .hall = hall(), .kitchen = kitchen(), .cellar = cellar(), .mothers_room = mothers_room()};
+  SideRooms rooms{
+      .bedroom = bedroom(), .hall = hall(), .kitchen = kitchen(), .cellar = cellar(), .mothers_room = mothers_room()};
   furnish_bedroom(rooms, wiring);
   furnish_hall(rooms);
   furnish_kitchen(rooms, wiring);

@@ -70,6 +70,7 @@ Interface add_interface(const Ref<PlayerController3D_WithSprites>& child, const 
   add_image(prompt, "use", Layout::at(anchor::left, {32, 0}, {56, 56}), palette::bone);
   add_label(prompt, {"E: look", "E: осмотреть"}, Layout::stretch({0.28F, 0}, {1, 1}), 28).alignment = anchor::left;
   made.prompt = prompt;
+  prompt.set_active(false);
 
   Object& touch = add_widget(canvas, "Touch controls", Layout::fill());
   using Action = MobileHoldButton::ActionType;
@@ -137,10 +138,9 @@ Object& add_camera() {
 /// cupboard.
 void set_room_angles(const SideRooms& rooms, Object& camera) {
   // The hall's camera follows the child at a slant along the corridor, keeping the angle that it is given here.
-  for (const auto& [room, euler] :
-       {std::pair{&rooms.bedroom, Vec3{7, 0, 0}}, std::pair{&rooms.hall, Vec3{10, 24, 0}},
-        std::pair{&rooms.kitchen, Vec3{30, 0, 0}}, std::pair{&rooms.cellar, Vec3{9, 0, 0}},
-        std::pair{&rooms.mothers_room, Vec3{5, 0, 0}}}) {
+  for (const auto& [room, euler] : {std::pair{&rooms.bedroom, Vec3{7, 0, 0}}, std::pair{&rooms.hall, Vec3{10, 24, 0}},
+                                    std::pair{&rooms.kitchen, Vec3{30, 0, 0}}, std::pair{&rooms.cellar, Vec3{9, 0, 0}},
+                                    std::pair{&rooms.mothers_room, Vec3{5, 0, 0}}}) {
     auto& angle = room->object->add<RoomView>();
     angle.camera = camera;
     angle.euler = euler;
