@@ -79,6 +79,13 @@ public:
     return all;
   }
 
+  static DialogueBranch branch_of(std::initializer_list<const char*> first,
+                                  std::initializer_list<std::initializer_list<const char*>> later = {}) {
+    DialogueBranch made{.lines = lines(first), .useDialogueSequences = later.size() > 0};
+    for (const auto& entry : later) made.subsequentDialogues.push_back({.lines = lines(entry)});
+    return made;
+  }
+
   std::string shown() const { return dialogue->dialogueText->text; }
 
   Object& floor = Object::create("Floor");
