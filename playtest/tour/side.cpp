@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/side/dialogue.h"
 #include "game/side/haunted_mirror.h"
 #include "game/side/intro_glitch.h"
@@ -13,11 +14,14 @@ namespace {
 /// Puts the child in the room at `x` along it, with the camera settled there.
 void stand_in(Session& session, std::string_view room, float x, float z = 1.2F) {
   Ref<Object> wanted;
-  // All off first, so that the room's own camera angle is set as it comes on.
+  // The others off first, so that the room's own camera angle is set as it comes on.
   for (const Ref<RoomSettings>& settings : find_all<RoomSettings>(Inactive::include)) {
     Object& object = settings->object();
-    object.set_active(false);
-    if (object.name() == room) wanted = object;
+    if (object.name() == room) {
+      wanted = object;
+    } else {
+      object.set_active(false);
+    }
   }
   if (wanted) wanted->set_active(true);
   if (!wanted) throw Stuck{fmt::format("the room {}", room)};
@@ -63,10 +67,10 @@ const TourLeg side{"side", [](Session& session) {
                      mother.Disappear();
                      stand_in(session, "Mother's room", 2.0F);
                      session.shot("side_mothers_room");
-                     stand_in(session, "Mother's room", 4.4F, 1.6F);
+                     stand_in(session, "Mother's room", 4.4F, 2.5F);
                      session.wait(2.2F);
                      session.shot("side_mirror_demon");
-                     stand_in(session, "Mother's room", 5.2F, 1.0F);
+                     stand_in(session, "Mother's room", 4.9F, 1.8F);
                      session.wait(2.2F);
                      session.shot("side_mirror_reflection");
                      find<DemonJumpscare>()->TriggerJumpscare();

@@ -104,7 +104,7 @@ void night_window(const Modeller& m) {
   const Modeller middle = m.at({0, window_size.y / 2, 0});
   constexpr Finish night{
       .texture = "window_view", .metres = 0, .tint = Color::hex(0x8090B0), .look = Finish::Look::glowing};
-  middle.at({0, 0, 0.1F}).turned(180).with(night).panel(window_size);
+  middle.at({0, 0, 0.1F}).with(night).panel(window_size);
   const Modeller sash = middle.with(finish::paint.shaded(0.55F));
   frame(sash, window_size, 0.07F, 0.07F);
   sash.box({0, 0, 0}, {0.06F, window_size.y - 0.14F, 0.05F});

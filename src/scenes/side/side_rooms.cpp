@@ -225,7 +225,7 @@ Room mothers_room() {
                          .floor = finish::planks.shaded(0.6F),
                          .walls = finish::rose_paper.shaded(0.6F),
                          .openings = {{Kind::door, 1.2F}, {Kind::mirror, 4.6F}, {Kind::window, 7.0F}}},
-                        "Carpet", CameraMode::Base, -4.4F, 1.0F, Color::hex(0x9C6A68), 0.45F);
+                        "Carpet", CameraMode::Base, -4.4F, 2.2F, Color::hex(0x9C6A68), 0.45F);
   stand(room, "side mothers bed", art::iron_bed, against_back(room, 2.7F));
   stand(room, "side dress form", art::dress_form, {room.at(6.2F, 0, 2.7F), from_euler({0, 200, 0})});
   stand(room, "side mothers rug", [](Modeller m) { art::rug(m, "red_rug", {2.6F, 1.5F}); },
@@ -481,7 +481,8 @@ void furnish_mothers_room(SideRooms& rooms, const RoomWiring& wiring) {
       "Mirror glass", room.at(x, art::side::mirror_bottom + art::side::mirror_size.y / 2, d) - room.origin);
   MeshRenderer& glass_look = art::show(glass, art::model("side mirror glass", art::side::mirror_glass));
 
-  Object& mirror_object = volume(object, "Mirror", room.at(x, 1, d - 1.1F), {1.4F, 2, 2.2F});
+  // Close enough to touch it, the demon shows; a step back, and the glass shows the child.
+  Object& mirror_object = volume(object, "Mirror", room.at(x, 1, d - 0.75F), {1.4F, 2, 1.5F});
   // Its own x runs out of the glass, so that the reflection is the child's place with that x turned round.
   Object& plane = object.add_child("Mirror plane", room.at(x, 0, d) - room.origin, {0, 90, 0});
   auto& mirror = mirror_object.add<HauntedMirror>();

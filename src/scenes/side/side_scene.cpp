@@ -134,13 +134,13 @@ Object& add_camera() {
   return view;
 }
 
-/// The camera's angle in each room: a little above the child, or high over the kitchen, as if from the top of a
-/// cupboard.
+/// The camera's angle in each room: a little above the child, high over the kitchen as if from the top of a cupboard,
+/// and in the mother's room high enough to see the child's reflection over his own head.
 void set_room_angles(const SideRooms& rooms, Object& camera) {
   // The hall's camera follows the child at a slant along the corridor, keeping the angle that it is given here.
   for (const auto& [room, euler] : {std::pair{&rooms.bedroom, Vec3{7, 0, 0}}, std::pair{&rooms.hall, Vec3{10, 24, 0}},
                                     std::pair{&rooms.kitchen, Vec3{30, 0, 0}}, std::pair{&rooms.cellar, Vec3{9, 0, 0}},
-                                    std::pair{&rooms.mothers_room, Vec3{5, 0, 0}}}) {
+                                    std::pair{&rooms.mothers_room, Vec3{14, 0, 0}}}) {
     auto& angle = room->object->add<RoomView>();
     angle.camera = camera;
     angle.euler = euler;
