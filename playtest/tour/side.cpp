@@ -77,11 +77,12 @@ const TourLeg side{"side", [](Session& session) {
                      session.wait(0.3F);
                      session.shot("side_jumpscare");
                      session.wait(2);
-                     if (ItemNotificationManager::Instance) {
-                       ItemNotificationManager::Instance->ShowNotification(
-                           find<DialogueTrigger>(Inactive::include)->itemIcon, {.es = "", .en = "A photograph."},
-                           nullptr, [] {});
-                     }
+                     // What the drawer gives, as its pop-up shows it.
+                     const Ref drawer = find_named("Drawer", Inactive::include)->get<DialogueTrigger>();
+                     ItemNotificationManager::Instance->ShowNotification(drawer->itemIcon, drawer->pickupLine, nullptr,
+                                                                         [] {});
+                     session.wait(0.3F);
+                     session.shot("side_item_pop_up");
                    }};
 
 }  // namespace

@@ -118,8 +118,8 @@ void add_dialogue(const Interface& interface) {
   Object& pop_up = add_veiled_panel(canvas, "Item pop-up", {560, 380}, colors::black.with_alpha(0.55F));
   auto& notices = Object::create("Item notices").add<ItemNotificationManager>();
   notices.notificationPanel = pop_up.parent();
-  notices.itemIcon = add_image(pop_up, "dot", Layout::at(anchor::top, {0, -110}, {150, 150}));
-  notices.itemText = add_text(pop_up, "Item text", Layout::stretch({0.08F, 0.26F}, {0.92F, 0.5F}), 26);
+  notices.itemIcon = add_image(pop_up, "dot", Layout::at(anchor::top, {0, -40}, {100, 100}));
+  notices.itemText = add_text(pop_up, "Item text", Layout::stretch({0.08F, 0.32F}, {0.92F, 0.6F}), 26);
   notices.closeButton = add_button(pop_up, {"Take it", "Взять"}, Layout::at(anchor::bottom, {0, 52}, {200, 56}));
   notices.pickupSound = load_sound("pick_up");
 }
