@@ -129,6 +129,7 @@ void mothers_round(Bot& bot, bool hide) {
   read_through(bot);
   if (!hide) {
     bot.session.expect("to be caught", dialogue_showing, 10);
+    bot.session.wait(2.5F);
     bot.session.shot("side_caught");
     read_through(bot);
     bot.session.expect_scene("EscenaMenu", 12);

@@ -416,6 +416,12 @@ void furnish_kitchen(SideRooms& rooms, const RoomWiring& wiring) {
                                     say("Mama: Out of bed. Again.", "Мама: Опять не в кровати."),
                                     say("Mama: You know what happens to boys who wander.",
                                         "Мама: Ты знаешь, что бывает с мальчиками, которые бродят по ночам.")});
+  // Caught, she comes for him while she speaks, and stops an arm's length away.
+  director.onPlayerCaught.add(mom, [&mom, child = wiring.child] {
+    if (!child) return;
+    const float side = child->position().x < mom.position().x ? 0.9F : -0.9F;
+    mom.StartMoving(child->position() + Vec3{side, 0, 0});
+  });
   rooms.mother_round = director;
 }
 
