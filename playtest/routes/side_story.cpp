@@ -8,7 +8,6 @@
 #include "game/side/mother.h"
 #include "game/side/quests.h"
 #include "game/side/room_camera.h"
-#include "game/tags.h"
 
 namespace encerrado::playtest::side {
 namespace {
@@ -17,9 +16,6 @@ using input_event::Finger;
 
 PlayerController3D_WithSprites& child() {
   const Ref found = find<PlayerController3D_WithSprites>();
-  for (const Ref<PlayerController3D_WithSprites>& each : find_all<PlayerController3D_WithSprites>()) {
-    if (each->object().has_tag(tag::Player)) return *each;
-  }
   if (!found) throw Stuck{"the child"};
   return *found;
 }

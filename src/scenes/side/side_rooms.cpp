@@ -385,8 +385,6 @@ void furnish_kitchen(SideRooms& rooms, const RoomWiring& wiring) {
   mom.idleSprites = art::side::mother_idle();
   mom.walkSprites = art::side::mother_walk();
   looks_of_her.sprite = mom.idleSprites.front();
-  mother.add<PlayerController3D_WithSprites>().set_enabled(false);  // only to face the camera, as the child does
-  mother.get<PlayerController3D_WithSprites>()->mainCameraTransform = wiring.camera;
 
   Object& round = volume(object, "Mother's round", room.at(2.0F, 1, 1.8F), {0.8F, 2, 3.2F});
   auto& director = round.add<DorvsMomSequence>();
@@ -497,7 +495,6 @@ void furnish_mothers_room(SideRooms& rooms, const RoomWiring& wiring) {
   mirror.demonColor = Color::hex(0xFF5040);
   mirror.requiredItemID = item::photograph;
   Object& demon = object.add_child("Demon", room.at(x, art::side::mirror_bottom + 0.02F, d - 0.03F) - room.origin);
-  demon.set_rotation(from_euler({0, 0, 0}));
   auto& demon_look = demon.add<SpriteRenderer>();
   mirror.demonRenderer = demon_look;
   mirror.demonAnimationFrames = art::side::demon();
@@ -536,7 +533,6 @@ void furnish_mothers_room(SideRooms& rooms, const RoomWiring& wiring) {
   mirroring.mirrorTransform = plane;
   mirroring.reflectionSpriteRenderer = reflected;
   rooms.reflection = reflection;
-  lamp_light(room, room.at(x, 1.2F, d + 1.2F), Color::hex(0x8090B0), 0.4F, 2.5F);  // so that it can be seen at all
 
   // The face that leaps out of the glass, between it and the camera.
   Object& scare = object.add_child("Jumpscare", room.at(x, -0.3F, 0.5F) - room.origin);
@@ -580,7 +576,6 @@ void hang_doors(SideRooms& rooms) {
   rooms.bedroom_door = bedroom_out;
   rooms.mothers_door = hall_mother;
   rooms.cellar_door = hall_cellar;
-  // The mother comes in by the far door of the kitchen, which the child does not use.
 }
 
 }  // namespace

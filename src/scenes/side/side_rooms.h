@@ -52,7 +52,6 @@ struct SideRooms {
 
 /// What the rooms need of the rest of the scene.
 struct RoomWiring {
-  Ref<Object> camera;
   Ref<Object> child;
   Ref<FlashingText> hide_prompt;
   std::shared_ptr<Sprite> bear_icon, key_icon, photograph_icon;

@@ -232,8 +232,7 @@ void build_side_scene() {
   interactor->mobileInteractButton = interface.use_button;
   add_dialogue(interface);
 
-  SideRooms rooms = build_rooms({.camera = camera,
-                                 .child = child,
+  SideRooms rooms = build_rooms({.child = child,
                                  .hide_prompt = interface.hide_prompt,
                                  .bear_icon = art::side::sprite("side_icon_bear", 1, Vec2{0.5F}),
                                  .key_icon = art::side::sprite("side_icon_key", 1, Vec2{0.5F}),
