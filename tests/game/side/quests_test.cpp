@@ -83,6 +83,26 @@ TEST_F(Quests, ACollectionThatNeedsActivationWaitsThenTakesTheThingOutOfSightAnd
   EXPECT_TRUE(player->isControllable);
 }
 
+TEST_F(Quests, ADelayedSuccessWaitsForTheGroundAndTheDelayWithTheChildHeld) {
+  DialogueTrigger& bed = usable_here<DialogueTrigger>();
+  bed.isQuestObject = true;
+  bed.questAction = DialogueTrigger::QuestActionType::Use;
+  bed.requiredItemID = "bear";
+  bed.successLine = {.en = "there"};
+  bed.useDelayedPostQuestDialogue = true;
+  quests->isQuestActive = true;
+  quests->AddItem("bear");
+  child.set_position({0, 2, 0});  // still in the air
+  bed.Interact(*interactor);
+  EXPECT_TRUE(bed.isQuestActionComplete);
+  EXPECT_FALSE(player->isControllable);
+  EXPECT_FALSE(interactor->canInteract);
+  run_for(2.15F);
+  EXPECT_FALSE(dialogue->IsDialogueActive()) << "the delay counts from the landing";
+  run_for(0.55F);
+  EXPECT_TRUE(dialogue->IsDialogueActive());
+}
+
 TEST_F(Quests, EmptyIdsAreNeverCarried) {
   quests->AddItem("");
   EXPECT_FALSE(quests->HasItem(""));
