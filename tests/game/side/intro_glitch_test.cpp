@@ -88,13 +88,12 @@ TEST_F(Opening, AGlitchWithASceneLoadsItAndOneWithoutPicturesRefuses) {
   GlitchEffectController& way_out = glitch();
   way_out.playOnStart = false;
   way_out.sceneToLoad = "EscenaMenu";
-  auto& broken = Object::create("Broken").add<GlitchEffectController>();
+  Object::create("Broken").add<GlitchEffectController>();
   run_frames(1);
   EXPECT_EQ(take_errors().size(), 1U) << "no image, no pictures";
   way_out.TriggerGlitch();
   run_for(2 + 3 + 0.2F);
   EXPECT_EQ(stage::current(), "EscenaMenu");
-  (void)broken;
 }
 
 TEST_F(Opening, TheScareFadesInStaysAndGoesAndIgnoresATriggerMeanwhile) {
