@@ -53,7 +53,7 @@ const TourLeg side{"side", [](Session& session) {
                      session.shot("side_hall");
                      stand_in(session, "Hall", 11.5F);
                      session.shot("side_hall_far_end");
-                     stand_in(session, "Cellar", 5.0F);
+                     stand_in(session, "Cellar", 5.6F);
                      session.shot("side_cellar");
                      stand_in(session, "Kitchen", 7.0F, 1.0F);
                      session.shot("side_kitchen");

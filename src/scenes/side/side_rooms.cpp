@@ -202,7 +202,7 @@ Room cellar() {
                          .ceiling = finish::rough_boards.shaded(0.5F),
                          .skirting = finish::stone.shaded(0.5F),
                          .openings = {{Kind::door, 1.2F}}},
-                        "Stone", CameraMode::Base, -4.2F, 1.0F, Color::hex(0x6A5A4A), 0.4F);
+                        "Stone", CameraMode::Base, -4.2F, 1.0F, Color::hex(0x6A5A4A), 0.5F);
   stand(room, "side jars", [](Modeller m) { art::rack(m, 1.8F); }, against_back(room, 3.4F));
   stand(room, "side crates", art::crates, against_back(room, 6.0F, 0.1F));
   stand(room, "side barrel", art::barrel, {room.at(4.9F, 0, 3.1F), no_rotation});
@@ -259,7 +259,7 @@ void furnish_bedroom(SideRooms& rooms, const RoomWiring& wiring) {
               say("The drawer is open. It wasn't open before.", "Ящик открыт. Раньше он был закрыт.")},
              {{say("Sleep, Misha. I'll be back soon.", "Спи, Миша. Я скоро вернусь.")}});
   // The bear, once he is back, sleeps on the pillow.
-  Object& sleeping = stand(room, "side sleeping bear", [](Modeller m) { art::teddy(m.scaled(0.38F)); },
+  Object& sleeping = stand(room, "side sleeping bear", [](Modeller m) { art::teddy(m.scaled(0.9F)); },
                            {room.at(0.5F, 0.5F, 2.98F), from_euler({0, 120, -15})});
   sleeping.set_active(false);
   bed.onSuccessfulUse.add([sleeping = Ref{sleeping}] {
@@ -450,8 +450,11 @@ void furnish_cellar(SideRooms& rooms, const RoomWiring& wiring) {
       say("Misha. One of his eyes is gone. He smells of earth.", "Миша. Одного глаза нет. Он пахнет землёй.");
   bear.postQuestDialogue = branch({say("Who brought you down here, Misha?", "Кто принёс тебя сюда, Миша?"),
                                    say("Don't tell me. I don't want to know.", "Не говори. Я не хочу знать.")});
-  art::show(bear.object(), art::model("side cellar bear", [](Modeller m) { art::teddy(m.scaled(0.38F)); }));
+  art::show(bear.object(), art::model("side cellar bear", [](Modeller m) { art::teddy(m.scaled(1.1F)); }));
   bear.object().set_pose({room.at(7.0F, 0.0F, 2.4F), from_euler({0, 200, 0})});
+  // Someone left a candle burning beside him.
+  stand(room, "side cellar candle", [](Modeller m) { art::candle(m, 0.1F); }, {room.at(7.45F, 0, 2.55F), no_rotation});
+  lamp_light(room, room.at(7.2F, 0.7F, 1.9F), Color::hex(0xFFA850), 2.4F, 4);
   rooms.bear = bear;
 
   DialogueTrigger& steps = looks(object, "Foot of the stairs", room.at(2.2F, 0.8F, 1.6F), {}, {1.0F, 1.6F, 3.0F});
