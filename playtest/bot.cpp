@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
+#include "game/menu/administrador_codigo.h"
 #include "game/menu/estado_menu.h"
 #include "game/player/camara.h"
 #include "game/player/climbing.h"
@@ -37,13 +38,25 @@ void Bot::start_run() {
   wait_for_control();
 }
 
-void Bot::play_from_menu() {
+void Bot::start_side_story() {
+  if (stage::current() != "EscenaMenu") session.launch();
+  play_from_menu(AdministradorCodigo::hidden_scene_code());
+  session.expect_scene("MiniGame", 5);
+}
+
+void Bot::play_from_menu(std::string_view code) {
   session.expect_scene("EscenaMenu", 5);
   session.wait(0.2F);
   // The menu's advert goes by itself, even over the first start's questions.
   session.expect("the advert to go", [] { return !World::current().suspended(); }, 10);
   for (const std::string_view question : {"I agree", "13 or older"}) {
     if (Controls::reachable(question)) controls.click(question);
+  }
+  if (!code.empty()) {
+    controls.click("Code");
+    controls.click("Type the code");
+    controls.type(std::string{code});
+    controls.click("Accept");
   }
   controls.click("Play");
   const Ref<EstadoMenu> menu = find<EstadoMenu>();

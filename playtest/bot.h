@@ -37,6 +37,8 @@ public:
   /// From launch, or from the menu that an ending came back to, until the player stands in the house and can move.
   /// The run's difficulty and extra locks are chosen in the menu, as the options say.
   void start_run();
+  /// The same, but with the menu's code for the side story typed in before Play, until it has loaded.
+  void start_side_story();
   void wait_for_control(float limit = 60);
   static bool has_control();
   static Vec3 feet();
@@ -70,8 +72,8 @@ public:
   void get_away();
 
 private:
-  /// The terms and the age question, if they are asked, then the folder's choices and its Play.
-  void play_from_menu();
+  /// The terms and the age question, if they are asked, a code if one is given, then the folder's choices and its Play.
+  void play_from_menu(std::string_view code = {});
   bool follow(const NavPath& path, const std::function<bool()>& arrived);
   void steer(Vec3 waypoint);
   void clear_the_way(Vec3 waypoint);

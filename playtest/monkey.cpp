@@ -2,7 +2,9 @@
 #include "commands.h"
 #include "engine/ui/controls.h"
 #include "game/flow/jugador.h"
+#include "game/side/sprite_player.h"
 #include "game/tags.h"
+#include "routes/side_story.h"
 
 namespace encerrado::playtest {
 namespace {
@@ -59,6 +61,7 @@ private:
 
   /// Random steps alone would never leave the bedroom.
   void visit_something() {
+    if (find<PlayerInteractor>()) return visit_something_in_the_side_story();
     const Refs<Elemento> things = find_all<Elemento>();
     if (things.empty() || !Bot::has_control()) return session_.wait(0.5F);
     const Ref thing = random_.pick(things);
@@ -68,6 +71,22 @@ private:
       bot_.controls.rest();  // a monkey is allowed to fail
     } catch (const std::logic_error&) {
       bot_.controls.rest();  // the scene went away under it
+    }
+  }
+
+  void visit_something_in_the_side_story() {
+    std::vector<std::string> things;
+    for (const Ref<Collider>& volume : find_all<Collider>()) {
+      if (interactable_on(volume->object())) things.push_back(volume->object().name());
+    }
+    if (things.empty()) return session_.wait(0.5F);
+    try {
+      side::use(bot_, random_.pick(things));
+      if (random_.happens(0.7F)) side::read_through(bot_);
+    } catch (const Stuck&) {
+      bot_.controls.rest();
+    } catch (const std::logic_error&) {
+      bot_.controls.rest();
     }
   }
 

@@ -7,6 +7,7 @@
 #include "scenes/house/house_scene.h"
 #include "scenes/intro/intro_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/side/side_scene.h"
 
 namespace encerrado::scenes {
 
@@ -18,6 +19,7 @@ std::vector<SceneDefinition> shipped() {
       {2, "EscenaJuego", build_house_scene, prepare_house_scene},
       {3, "EscenaSalida", build_exit_scene},
       {4, "GameOver", build_game_over_scene},
+      {5, "MiniGame", build_side_scene},
       {6, "Creditos", build_credits_scene},
       {7, "EscenaFinalSecreta", build_bonus_scene},
   };

@@ -42,7 +42,8 @@ void gather_sources(const fs::path& src, const std::string& name, std::map<std::
 Fingerprint fingerprint_of(const Chapter& chapter, const fs::path& project) {
   const std::string_view file = chapter.source.file_name();
   std::map<std::string, std::string> sources;
-  gather_sources(project / "src", std::string{file.substr(file.rfind("art/bake/"))}, sources);
+  // By its path below src/, wherever under art/ the chapter lies.
+  gather_sources(project / "src", std::string{file.substr(file.rfind("src/art/") + 4)}, sources);
   Fingerprint fingerprint;
   for (const auto& [name, text] : sources) fingerprint.add(text);
   return fingerprint;
