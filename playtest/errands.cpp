@@ -677,7 +677,7 @@ private:
 
 /// Flights in a row on the way to one errand, after which the bot goes on with it whatever he does, as a player who
 /// has waited long enough would.
-constexpr int patience = 3;
+constexpr int patience = 4;
 
 /// He comes: the bot gets away from him first. A death on the way costs a day: the bot waits to wake, and reads the
 /// house afresh. On the last day there is no waking, and the wait is what fails.

@@ -19,8 +19,8 @@ constexpr float longest_escape = 60;
 /// Nearer than this, even a patrol is too close.
 constexpr float too_close = 3.5F;
 /// Once he has given up, the bot lies low until he is this far, or for so long.
-constexpr float clear_distance = 12;
-constexpr float lying_low = 15;
+constexpr float clear_distance = 18;
+constexpr float lying_low = 40;
 /// A refuge nearer than this is no refuge.
 constexpr float first_stretch = 3;
 /// A way that comes this near him passes him.
