@@ -14,6 +14,7 @@
 #include "game/player/objetos_en_mano.h"
 #include "game/player/weapons/bambu.h"
 #include "game/player/weapons/escopeta.h"
+#include "game/psychopath/psicopata.h"
 #include "game/text/ui_cmanager.h"
 #include "scenes/scenes.h"
 #include "support/world_test.h"
@@ -40,6 +41,8 @@ TEST_F(PickupsInTheHouse, EveryHandModelIsDrawn) {
 }
 
 TEST_F(PickupsInTheHouse, TakingEachShowsItsHandModelRaisedInItsStartingState) {
+  // Every drop makes a noise, and the psychopath would come in the end and empty the player's hands.
+  find<Psicopata>()->object().set_active(false);
   std::set<std::string> kinds;
   for (const Ref<Objeto>& thing : find_all<Objeto>()) {
     // The knife warns before it lets itself be taken, and cartridges and darts go straight into their weapon.
