@@ -1,7 +1,12 @@
+#include "game/house/pickups.h"
+
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/text.h"
 #include "game/flow/knife.h"
 #include "game/house/padlocks.h"
 #include "game/player/cartera.h"
@@ -9,6 +14,8 @@
 #include "game/player/objetos_en_mano.h"
 #include "game/player/weapons/bambu.h"
 #include "game/player/weapons/escopeta.h"
+#include "game/psychopath/psicopata.h"
+#include "game/text/ui_cmanager.h"
 #include "scenes/scenes.h"
 #include "support/world_test.h"
 
@@ -34,6 +41,8 @@ TEST_F(PickupsInTheHouse, EveryHandModelIsDrawn) {
 }
 
 TEST_F(PickupsInTheHouse, TakingEachShowsItsHandModelRaisedInItsStartingState) {
+  // Every drop makes a noise, and the psychopath would come in the end and empty the player's hands.
+  find<Psicopata>()->object().set_active(false);
   std::set<std::string> kinds;
   for (const Ref<Objeto>& thing : find_all<Objeto>()) {
     // The knife warns before it lets itself be taken, and cartridges and darts go straight into their weapon.
@@ -74,6 +83,69 @@ TEST_F(PickupsInTheHouse, TheTorchIsAlightOnlyWhileItCuts) {
   ObjetosEnMano::activar_elemento(ObjetosEnMano::soplete, "S_Soplete");
   run_for(0.4F);
   EXPECT_FALSE(flame->active());
+}
+
+TEST_F(PickupsInTheHouse, APageSaysOnceAndAMomentLaterThatItWasDropped) {
+  Object& sheet = Object::create("Page").set_position(find<Cartera>()->position() + Vec3{0, 1, 0.5F});
+  sheet.add<BoxCollider>(Vec3{0.2F, 0.01F, 0.3F});
+  sheet.add<Body>();
+  Pages& page = sheet.add<Pages>();
+  page.tipo = Pages::Tipo::Tipo_3;
+  page.uiManager = find<UI_CManager>();
+  Text& shown = *page.uiManager->customText;
+  run_frames(1);
+  for (int round = 0; round < 2; ++round) {
+    page.accion_general();
+    EXPECT_TRUE(ObjetosEnMano::shows(ObjetosEnMano::page3));
+    page.accion_secundaria(false);
+    EXPECT_TRUE(sheet.active());
+    run_for(1.8F);
+    EXPECT_EQ(shown.text, "") << round;
+    run_for(0.4F);
+    EXPECT_EQ(shown.text, round == 0 ? "You dropped the page..." : "") << round;
+    run_for(4);
+    shown.text.clear();
+  }
+  page.uiManager = nullptr;
+  page.messageShown = false;
+  page.accion_general();
+  page.accion_secundaria(false);
+  run_for(2.1F);
+  EXPECT_THAT(take_warnings(), testing::Contains("UI_CManager не назначен!"));
+}
+
+TEST_F(PickupsInTheHouse, TheHelpersLayShowAndHandOutThings) {
+  const Ref torch = find<Soplete>();
+  ASSERT_TRUE(torch);
+  EXPECT_TRUE(torch->get<Body>()->kinematic()) << "the torch lies still until it is taken";
+  EXPECT_EQ(torch->posicion_inicial, torch->position());
+
+  auto& spawner = make<ObjectSpawner>();
+  for (int i = 0; i < 3; ++i) {
+    spawner.primeraColba.push_back(Object::create("Tube").set_active(false));
+    spawner.secretKey.push_back(Object::create("Key").set_position({0, -50, 0}));
+  }
+  spawner.primeraColbaSpawnPoints = {Object::create("Shelf").set_position({1, 2, 3}),
+                                     Object::create("Crate").set_position({4, 5, 6})};
+  const Ref key = find<LlaveRoja>();
+  ASSERT_TRUE(key);
+  Object& hook = Object::create("Red key's hook");
+  hook.add<MeshRenderer>(Mesh::quad({0.1F, 0.1F}), Material::unlit(nullptr, colors::red)).set_enabled(false);
+  hook.add<LlaveRojaControl>().llaveRoja = key;
+  auto& coat = make<BoxCollider>().object().add<Vestimenta>();
+  run_frames(1);
+
+  std::set<float> used;
+  for (const Ref<Object>& tube : spawner.primeraColba) {
+    EXPECT_TRUE(tube->active());
+    used.insert(tube->position().x);
+  }
+  EXPECT_THAT(used, testing::IsSubsetOf({1.0F, 4.0F}));
+  EXPECT_EQ(spawner.secretKey[0]->position().y, -50) << "a group without points stays where it lies";
+  EXPECT_TRUE(hook.get<MeshRenderer>()->enabled());
+  EXPECT_EQ(Cartera::cartera->objeto_en_mano, key) << "the red key is in his hands from the start";
+  coat.accion_general();
+  EXPECT_FALSE(coat.object().active());
 }
 
 }  // namespace

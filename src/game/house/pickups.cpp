@@ -3,10 +3,88 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "game/audio/sonidos.h"
 #include "game/house/padlocks.h"
+#include "game/text/manager_idioma.h"
+#include "game/text/ui_cmanager.h"
 
 namespace encerrado {
+
+// The blowtorch.
+
+void Soplete::on_create() {
+  Carried::on_create();
+  rig = get<Body>();
+}
+
+void Soplete::on_start() {
+  posicion_inicial = position();
+  if (rig) rig->set_kinematic(true);
+}
+
+// The pages and notes.
+
+Objeto::HandModel Pages::hand_model() const {
+  const auto index = static_cast<std::size_t>(tipo);
+  const Refs<Object> models{ObjetosEnMano::page1, ObjetosEnMano::page2, ObjetosEnMano::page3, ObjetosEnMano::page4,
+                            ObjetosEnMano::note1, ObjetosEnMano::note2, ObjetosEnMano::note3};
+  const bool note = tipo >= Tipo::note_1;
+  return {models.at(index), note ? std::string{} : fmt::format("E_Bottela{}", index + 1)};
+}
+
+void Pages::accion_secundaria(bool expulsarHaciaAdelante) {
+  Objeto::accion_secundaria(expulsarHaciaAdelante);
+  if (std::exchange(messageShown, true)) return;
+  start(tell_of_the_drop());
+}
+
+Sequence Pages::tell_of_the_drop() {
+  co_await seconds(messageDelay);
+  if (!uiManager) {
+    log::warning("UI_CManager не назначен!");
+    co_return;
+  }
+  uiManager->DisplayCustomTextAndImage(translated(messageEnglish, messageEspañol), nullptr, 1);
+}
+
+// The helpers that lay and hand out pick-ups.
+
+void ObjectSpawner::on_start() {
+  const std::array<std::pair<const Refs<Object>*, const Refs<Object>*>, 6> groups{{
+      {&primeraOctava, &primeraOctavaSpawnPoints},
+      {&segundaOctava, &segundaOctavaSpawnPoints},
+      {&primeraColba, &primeraColbaSpawnPoints},
+      {&segundaColba, &segundaColbaSpawnPoints},
+      {&terceraColba, &terceraColbaSpawnPoints},
+      {&secretKey, &secretKeysPoints},
+  }};
+  for (const auto& [things, points] : groups) {
+    // A group with no point to go to stays where it was laid.
+    if (points->empty()) continue;
+    for (const Ref<Object>& thing : *things) {
+      if (!thing) continue;
+      thing->set_position(chance().pick(*points)->position());
+      thing->set_active(true);
+    }
+  }
+}
+
+void LlaveRojaControl::on_create() {
+  keyRenderer = get<Renderer>();
+  keyCollider = get<BoxCollider>();
+}
+
+void LlaveRojaControl::on_start() {
+  set_enabled(keyRenderer, true);
+  set_enabled(keyCollider, true);
+  if (llaveRoja) llaveRoja->accion_general();
+}
+
+void Vestimenta::accion_general() {
+  if (Sonidos::sonidos) play_clip_at_point(Sonidos::sonidos->agarrar_objeto, position(), 1);
+  object().set_active(false);
+}
 
 // The board.
 

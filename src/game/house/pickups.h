@@ -9,6 +9,8 @@ namespace encerrado {
 class Baul;
 class BoxCollider;
 class Collider;
+class Renderer;
+class UI_CManager;
 
 /// The starting states of the hand models' animators.
 namespace hand_state {
@@ -59,8 +61,18 @@ public:
     liviano = true;
   }
 };
-/// The blowtorch. Cutting with it moves its hand model to "C_Soplete", and stopping to "S_Soplete".
-class Soplete : public Carried<ObjetosEnMano::soplete, hand_state::torch> {};
+/// The blowtorch. Cutting with it moves its hand model to "C_Soplete", and stopping to "S_Soplete". It is held where
+/// it was laid until it is first taken.
+class Soplete : public Carried<ObjetosEnMano::soplete, hand_state::torch> {
+public:
+  Vec3 posicion_inicial{0};
+
+  void on_create() override;
+  void on_start() override;
+
+private:
+  Ref<Body> rig;
+};
 
 class KeyCabinet : public Carried<ObjetosEnMano::key_cabinet, hand_state::none> {
 public:
@@ -93,6 +105,25 @@ public:
   HandModel hand_model() const override {
     return {ObjetosEnMano::book, fmt::format("E_Botella_{}", static_cast<int>(tipo) + 1)};
   }
+};
+
+/// A diary page, or a note. The first time it is put down it says so, a moment later.
+class Pages : public Objeto {
+public:
+  enum class Tipo { Tipo_1, Tipo_2, Tipo_3, Tipo_4, note_1, note_2, note_3 };
+
+  Tipo tipo = Tipo::Tipo_1;
+  Ref<UI_CManager> uiManager;
+  std::string messageEspañol = "Ты выбросил страницу...";
+  std::string messageEnglish = "You dropped the page...";
+  float messageDelay = 2;
+  bool messageShown = false;
+
+  HandModel hand_model() const override;
+  void accion_secundaria(bool expulsarHaciaAdelante) override;
+
+private:
+  Sequence tell_of_the_drop();
 };
 
 /// The board that bridges a gap. Taking it shows `myObject`; put down, it lies flat, and dropped on purpose it slides
@@ -133,6 +164,44 @@ private:
 
   Ref<BoxCollider> colider;
   Ref<Body> body;
+};
+
+/// Puts each thing of a group on one of the group's points, chosen at random for each, and shows it.
+class ObjectSpawner : public Component {
+public:
+  Refs<Object> primeraOctava;
+  Refs<Object> primeraOctavaSpawnPoints;
+  Refs<Object> segundaOctava;
+  Refs<Object> segundaOctavaSpawnPoints;
+  Refs<Object> primeraColba;
+  Refs<Object> primeraColbaSpawnPoints;
+  Refs<Object> segundaColba;
+  Refs<Object> segundaColbaSpawnPoints;
+  Refs<Object> terceraColba;
+  Refs<Object> terceraColbaSpawnPoints;
+  Refs<Object> secretKey;
+  Refs<Object> secretKeysPoints;
+
+  void on_start() override;
+};
+
+/// Shows its key, and puts the red key in the player's hands from the start when it has one.
+class LlaveRojaControl : public Component {
+public:
+  Ref<LlaveRoja> llaveRoja;
+
+  void on_create() override;
+  void on_start() override;
+
+private:
+  Ref<Renderer> keyRenderer;
+  Ref<BoxCollider> keyCollider;
+};
+
+/// A piece of clothing, which is taken up and gone; it is not carried.
+class Vestimenta : public Elemento {
+public:
+  void accion_general() override;
 };
 
 }  // namespace encerrado

@@ -54,8 +54,7 @@ void monsterController::on_frame() {
   if (input::pressed(Key::Q)) {
     start(stun());
     get<AudioSource>()->play_one_shot(stunSound);
-    _player->play("stunHit");
-    _player->play("idle");
+    start(blow());
   }
   head->look_at((va->isSee ? pointPlayer : pointNotSee)->position());
   if (va->isSee) agent->set_destination(player->position());
@@ -67,6 +66,13 @@ void monsterController::on_frame() {
   } else {
     show(speed < running_from ? Gait::walk : Gait::run);
   }
+}
+
+Sequence monsterController::blow() {
+  // Played one after the other in the same frame, the blow would never be seen.
+  _player->restart("stunHit");
+  co_await until([this] { return _player->state() != "stunHit" || _player->finished(); });
+  _player->play("idle");
 }
 
 Sequence monsterController::stun() {

@@ -51,6 +51,8 @@ private:
 
   Sequence roam();
   Sequence stun();
+  /// The player's stunning blow, and then his hands at rest.
+  Sequence blow();
   void set_stunned(bool stunned);
   void show(Gait gait);
 

@@ -1,14 +1,19 @@
 #include "game/psychopath/ray_fans.h"
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/queries.h"
 
 namespace encerrado {
 
 void VistaPsicopata2::on_frame() {
+  // Counted rather than summed, so that the last ray is not lost to rounding, and a fan set to nothing casts none.
+  if (angle_of_view <= 0 || rays <= 0) return;
   bool seen = false;
+  const float step = angle_of_view / rays;
   const int count = static_cast<int>(std::ceil(rays * 1.5F));
   for (int i = 1; i <= count; ++i) {
-    const Vec3 direction{static_cast<float>(i) / rays - 0.5F, 0, 1};
+    const float angle = -angle_of_view / 2 + static_cast<float>(i) * step;
+    const Vec3 direction{angle / angle_of_view, 0, 1};
     const auto hit = physics::raycast({position(), object().rotation() * direction}, max_ray_length);
     log::info("{}", hit ? "Hit" : "Did not Hit");
     if (hit && player == &hit->object()) {
@@ -19,6 +24,10 @@ void VistaPsicopata2::on_frame() {
       lose_sight();
     }
   }
+}
+
+void DorvVista::on_start() {
+  DorvAi = get<NavAgent>();
 }
 
 void DorvVista::on_frame() {

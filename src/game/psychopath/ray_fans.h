@@ -2,6 +2,11 @@
 
 #include "game/psychopath/sight.h"
 
+namespace encerrado {
+class Jugador;
+class NavAgent;
+}  // namespace encerrado
+
 // Two older sights, which sweep the room with a fan of rays.
 namespace encerrado {
 
@@ -10,7 +15,9 @@ class VistaPsicopata2 : public Sight {
 public:
   VistaPsicopata2() : Sight{1} {}
 
-  /// The rays lie 1 / `rays` apart, from half a metre left to a metre right of each metre ahead.
+  /// Degrees. The rays lie `angle_of_view` / `rays` apart, from half the angle to the left to the whole angle to
+  /// the right; each leans sideways by its angle's share of the whole, metre for metre ahead.
+  float angle_of_view = 30;
   float rays = 10;
   float max_ray_length = 100;
   /// A ray has met the player at some time.
@@ -22,6 +29,7 @@ public:
 /// Only says whether it sees `noname`.
 class DorvVista : public Component {
 public:
+  Ref<encerrado::Jugador> Jugador;
   Ref<Object> noname;
   /// To each side.
   int rays = 0;
@@ -31,7 +39,10 @@ public:
   Vec3 suka{0};
 
   bool isSee = false;
+  /// Its own agent, for a scene that moves it by what it sees.
+  Ref<NavAgent> DorvAi;
 
+  void on_start() override;
   void on_frame() override;
 
 private:

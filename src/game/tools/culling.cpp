@@ -26,29 +26,34 @@ void LFC::Check(SearchMethod Mode) {
   const Frustum view = DaCamera->frustum();
   VisibleObjects = 0;
   for (const Ref<Object>& tagged : SFCO) {
-    if (!tagged) continue;
-    const Ref<Renderer> renderer = tagged->get<Renderer>();
-    renderer->set_enabled(view.touches(renderer->bounds()));
-    if (renderer->enabled()) ++VisibleObjects;
+    // A tagged object without a renderer, or one that is gone, has nothing to hide.
+    const Ref<Renderer> renderer = tagged ? tagged->get<Renderer>() : nullptr;
+    if (!renderer) continue;
+    OS = view.touches(renderer->bounds());
+    VisibleObjects += OS ? 1 : 0;
+    if (renderer->enabled() != OS) renderer->set_enabled(OS);
   }
 }
 
 void Optimizador::on_start() {
-  const std::array floors{&objetosPiso1, &objetosPiso2, &objetosPiso3};
-  for (std::size_t i = 0; i < floors.size(); ++i) {
-    mallas_[i] = ExtraerMeshRendererEnUnaLista(ExtraerHijosEnUnaLista(*floors[i]));
-    DesactivarMeshRenderer(mallas_[i]);
-  }
+  objetosTotalesPiso1 = ExtraerHijosEnUnaLista(objetosPiso1);
+  objetosTotalesPiso2 = ExtraerHijosEnUnaLista(objetosPiso2);
+  objetosTotalesPiso3 = ExtraerHijosEnUnaLista(objetosPiso3);
+  mallasPiso1 = ExtraerMeshRendererEnUnaLista(objetosTotalesPiso1);
+  mallasPiso2 = ExtraerMeshRendererEnUnaLista(objetosTotalesPiso2);
+  mallasPiso3 = ExtraerMeshRendererEnUnaLista(objetosTotalesPiso3);
+  for (const Refs<MeshRenderer>* floor : floors()) DesactivarMeshRenderer(*floor);
   ActivarPiso(1);
 }
 
 void Optimizador::ActivarPiso(int piso) {
-  if (std::exchange(pisoActivado, piso) == piso || piso < 1 || piso > std::ssize(mallas_)) return;
-  const Refs<MeshRenderer>& shown = mallas_[piso - 1];
-  for (const Refs<MeshRenderer>& floor : mallas_) {
-    if (&floor != &shown) DesactivarMeshRenderer(floor);
+  const auto all = floors();
+  if (std::exchange(pisoActivado, piso) == piso || piso < 1 || piso > std::ssize(all)) return;
+  const Refs<MeshRenderer>* shown = all[static_cast<std::size_t>(piso - 1)];
+  for (const Refs<MeshRenderer>* floor : all) {
+    if (floor != shown) DesactivarMeshRenderer(*floor);
   }
-  ActivarMeshRenderer(shown);  // last, for the stairs that two floors share
+  ActivarMeshRenderer(*shown);  // last, for the stairs that two floors share
 }
 
 void Optimizador::ActivarMeshRenderer(const Refs<MeshRenderer>& mallas) {

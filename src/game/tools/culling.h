@@ -23,18 +23,18 @@ public:
   std::string ControlTag;
   int TotalObjects = 0;
   int VisibleObjects = 0;
+  /// The camera's pose at the last test; no rotation at all at first, so that the first check is always made.
+  Vec3 LP{0};
+  Quat LR{0, 0, 0, 0};
+  /// Whether the object last tested was in view.
+  bool OS = false;
+  Refs<Object> SFCO;
 
   void Populate(std::string_view Tag);
   void Check(SearchMethod Mode);
 
   void on_start() override;
   void on_late_frame() override { Check(SearchMethod::Static); }
-
-private:
-  Vec3 LP{0};
-  /// No rotation at all, so that the first check is always made.
-  Quat LR{0, 0, 0, 0};
-  Refs<Object> SFCO;
 };
 
 /// Shows the mesh renderers of one of three floors at a time; floor 1 at first.
@@ -44,6 +44,13 @@ public:
   Refs<Object> objetosPiso1;
   Refs<Object> objetosPiso2;
   Refs<Object> objetosPiso3;
+  /// The roots and all below them.
+  Refs<Object> objetosTotalesPiso1;
+  Refs<Object> objetosTotalesPiso2;
+  Refs<Object> objetosTotalesPiso3;
+  Refs<MeshRenderer> mallasPiso1;
+  Refs<MeshRenderer> mallasPiso2;
+  Refs<MeshRenderer> mallasPiso3;
   int pisoActivado = 0;
 
   void ActivarPiso(int piso);
@@ -56,7 +63,7 @@ public:
   void on_start() override;
 
 private:
-  std::array<Refs<MeshRenderer>, 3> mallas_;
+  std::array<Refs<MeshRenderer>*, 3> floors() { return {&mallasPiso1, &mallasPiso2, &mallasPiso3}; }
 };
 
 /// Shows a floor when the player walks into it.

@@ -78,6 +78,7 @@ void build_house_scene() {
   add_writing(scene.house);
   lay_loose_things(scene);
   lay_pickups(scene);
+  lay_pages(scene);
   add_room_locks(scene);
   add_graves(scene);
   add_vent_hatch(scene);

@@ -129,6 +129,7 @@ TEST_F(SceneUtilities, AThrownThingBreaksOnContactUnlessItHasTouchedAnEnemysVolu
   for (const bool touched : {false, true}) {
     SCOPED_TRACE(touched);
     auto& thrown = make<DeleteOnCollision>();
+    const Ref<Object> thing = thrown.object();
     Object& enemy = Object::create("Enemy").set_tag(tag::Enemy);
     Collider& volume = enemy.add<BoxCollider>().set_trigger(true);
     Collider& wall = Object::create("Wall").add<BoxCollider>();
@@ -137,7 +138,7 @@ TEST_F(SceneUtilities, AThrownThingBreaksOnContactUnlessItHasTouchedAnEnemysVolu
     thrown.on_contact_enter(Contact{wall, Vec3{0}, axis::up, Vec3{0}});
     EXPECT_EQ(thrown.object().doomed(), !touched);
     run_for(DeleteOnCollision::lifetime);
-    EXPECT_TRUE(thrown.object().doomed() || !touched);
+    EXPECT_FALSE(thing) << "it outlived its time";
   }
 }
 

@@ -30,9 +30,11 @@ TEST_F(Helpers, TaggedRenderersAreCulledWhenTheCameraMoves) {
   MeshRenderer& ahead = card({0, 0, 3}, colors::red);
   MeshRenderer& behind = card({0, 0, -3}, colors::red);
   for (MeshRenderer* renderer : {&ahead, &behind}) renderer->object().set_tag("Respawn");
+  Object::create("Bare").set_tag("Respawn");
   const LFC& culler = make<LFC>();
   run_frames(1);
   EXPECT_TRUE(ahead.enabled() && !behind.enabled());
+  EXPECT_EQ(culler.TotalObjects, 3);
   behind.object().set_position({0, 0, 4});
   run_frames(1);
   EXPECT_EQ(culler.VisibleObjects, 1) << "the camera has not moved";
@@ -59,6 +61,8 @@ TEST_F(Helpers, OneFloorIsShownAtATimeAndSharedStairsWithEither) {
 
   run_for(0.1F);
   EXPECT_THAT(shown(), ElementsAre(true, true, false));
+  EXPECT_THAT(floors.objetosTotalesPiso2, SizeIs(3));
+  EXPECT_THAT(floors.mallasPiso2, SizeIs(2));
   player.set_position({5, 0, 0});
   run_for(0.1F);
   EXPECT_THAT(shown(), ElementsAre(false, true, true));
