@@ -1,4 +1,6 @@
 #include "commands.h"
+#include "engine/platform/preferences.h"
+#include "game/scripted/scene_utilities.h"
 #include "scenes/house/plan.h"
 #include "scenes/house/room.h"
 #include "tour/staging.h"
@@ -16,12 +18,13 @@ const TourLeg rooms{"rooms", [](Session& session) {
                     }};
 
 const TourLeg waking{"waking", [](Session& session) {
+                       preferences::remove(OneTimeActivation::ActivationKey);
                        session.load("EscenaJuego");
                        session.wait(2.2F);
                        session.shot("waking_eyelids");
                        session.wait(5);
                        session.shot("waking_up");
-                       // The tour plays on an empty data folder: this is the game's first run.
+                       // As on the game's first run.
                        session.wait(3);
                        session.shot("waking_first_run_hint");
                      }};
