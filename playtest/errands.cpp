@@ -633,8 +633,11 @@ Errand take_the_knife() {
           }};
 }
 
-Errand put_on_the_ring() {
-  return use_on<ActivatableRing>("put on the ring", [](const ActivatableRing& ring) { return !ring.isActivated; });
+std::vector<Errand> ring_errands() {
+  return {
+      use_on<ActivatableRing>("put on the ring", [](const ActivatableRing& ring) { return !ring.isActivated; }),
+      unlock<SecretDoor, SecretKey>("open the secret room"),
+  };
 }
 
 std::vector<Errand> knife_door_errands() {

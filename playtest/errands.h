@@ -28,8 +28,8 @@ void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::functi
 std::vector<Errand> fire_errands();
 /// The psychopath's knife, touched until the fourth touch takes it.
 Errand take_the_knife();
-/// The ring put on where it lies.
-Errand put_on_the_ring();
+/// The ring put on, in the secret room that its key opens.
+std::vector<Errand> ring_errands();
 /// The final door's barriers, and the door itself once the knife has been taken, which then leads on.
 std::vector<Errand> knife_door_errands();
 /// What the car asks for, and the car itself.

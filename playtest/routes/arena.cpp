@@ -100,11 +100,18 @@ private:
   /// One frame of walking towards `goal` by the way-finding, looking where it goes.
   void head_for(Vec3 goal) {
     const NavPath way = scout_.path(Bot::feet(), goal);
-    const Vec3 next = way.corners.size() > 1 ? way.corners[1] : goal;
+    Vec3 next = goal;
+    for (const Vec3& corner : way.corners) {
+      next = corner;
+      if (length(horizontal(corner - Bot::feet())) > 0.3F) break;
+    }
     Vec3 along = horizontal(next - Bot::feet());
-    if (length(along) > 0.15F) along = normalized(along);
+    // Up against a wall with nowhere to go along it: round him, at right angles to his way.
+    if (length(along) < 0.3F) along = cross(axis::up, horizontal(him() - Bot::feet())) * side_;
+    if (length(along) > 0.01F) along = normalized(along);
     const Vec3 local = inverse(find<FP_Controller>()->object().rotation()) * along;
-    bot_.controls.walk(Vec2{local.x, local.z});
+    // Straight ahead is the fastest way: a step that is also sideways is slowed.
+    bot_.controls.walk(local.z > 0.92F ? Vec2{0, 1} : Vec2{local.x, local.z});
     bot_.glance_towards(Bot::eye() + along * 5.0F);
     bot_.session.frame();
   }
@@ -129,11 +136,12 @@ private:
       side_ = jinks_.happens(0.5F) ? -side_ : side_;
       side_until_ = clock::now() + jinks_.range(0.5F, 1.1F);
     }
-    const Vec3 across = normalized(cross(axis::up, horizontal(him() - Bot::feet()))) * side_;
-    const Vec3 wanted = Bot::feet() + across * 2.5F;
-    if (scout_.path(Bot::feet(), wanted).complete) return wanted;
-    side_ = -side_;
-    return Bot::feet() - across * 2.5F;
+    const Vec3 across = normalized(cross(axis::up, horizontal(him() - Bot::feet())));
+    for (int tries = 0; tries < 2; ++tries, side_ = -side_) {
+      const Vec3 wanted = Bot::feet() + across * side_ * 2.5F;
+      if (scout_.path(Bot::feet(), wanted).complete) return wanted;
+    }
+    return Bot::feet() + normalized(horizontal(scenes::arena_centre - Bot::feet())) * 2.5F;
   }
 
   /// A spot of the hall away from him, to which the way does not pass him: about the hall's middle, so that the
@@ -167,9 +175,12 @@ private:
     Ref<Rock> nearest;
     float best = INFINITY;
     for (const Ref<Rock>& rock : find_all<Rock>()) {
+      // One that the bot reaches well before he does.
       const Vec3 at = rock->position();
-      if (length(horizontal(at - him())) < 3.5F || at.y < him().y - 1) continue;
-      if (const float far = length(horizontal(at - Bot::feet())); far < best) {
+      const float far = length(horizontal(at - Bot::feet()));
+      const float his = length(horizontal(at - him()));
+      if (his < 4 || his < far + 1.5F || at.y < him().y - 1) continue;
+      if (far < best) {
         best = far;
         nearest = rock;
       }
@@ -253,8 +264,8 @@ const Route arena_loss{"arena-loss", [](Bot& bot) {
 /// Takes the knife and puts the ring on: the final door leads to the bonus scene.
 const Route bonus{"bonus", [](Bot& bot) {
                     bot.start_run();
-                    std::vector<Errand> errands = knife_door_errands();
-                    errands.insert(errands.begin(), put_on_the_ring());
+                    std::vector<Errand> errands = ring_errands();
+                    std::ranges::move(knife_door_errands(), std::back_inserter(errands));
                     // The door names the scene, and is gone with the house once it loads.
                     std::string wanted;
                     const auto left = [&] {

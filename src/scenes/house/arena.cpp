@@ -53,8 +53,9 @@ constexpr Vec3 player_start{0, 0.05F, -8.5F};
 constexpr Vec3 boss_start{0, 0, 8.5F};
 /// Faster than in the house, but well short of the player's 6.5 m/s in the arena.
 constexpr float boss_speed = 3.6F;
-/// Where on the player he aims, and beside them for a barrage.
-constexpr float aim_height = 1.2F;
+/// Where on the player he aims, and beside them for a barrage: at the upper chest, over the crates, from the body's
+/// middle.
+constexpr float aim_height = 0.5F;
 constexpr float beside = 1.6F;
 
 /// Where rocks lie, the first three from the start.
@@ -62,7 +63,8 @@ constexpr std::array rock_spots{Vec3{-2.5F, 0, -5.5F}, Vec3{2.5F, 0, -5.5F}, Vec
                                 Vec3{8, 0, 2},         Vec3{-6, 0, -8.5F},   Vec3{6, 0, -8.5F}};
 constexpr int rocks_at_start = 3;
 
-/// Pillars of stone and breast-high walls of crates, behind which his throws cannot reach the player.
+/// Pillars of stone, which hide the player from him, and walls of crates, over which he sees the player's head but
+/// not the body: behind them his throws are called off.
 struct Cover {
   Vec3 centre;
   Vec3 size;
@@ -71,8 +73,8 @@ struct Cover {
 constexpr std::array covers{
     Cover{{-5, 0, -1}, {1.2F, wall_height, 1.2F}, false},   Cover{{5, 0, -1}, {1.2F, wall_height, 1.2F}, false},
     Cover{{-5, 0, 5.5F}, {1.2F, wall_height, 1.2F}, false}, Cover{{5, 0, 5.5F}, {1.2F, wall_height, 1.2F}, false},
-    Cover{{0, 0, 2.5F}, {3.2F, 1.7F, 0.9F}, true},          Cover{{-8.5F, 0, -4.5F}, {0.9F, 1.7F, 3.2F}, true},
-    Cover{{8.5F, 0, -4.5F}, {0.9F, 1.7F, 3.2F}, true}};
+    Cover{{0, 0, 2.5F}, {3.2F, 1.3F, 0.9F}, true},          Cover{{-8.5F, 0, -4.5F}, {0.9F, 1.3F, 3.2F}, true},
+    Cover{{8.5F, 0, -4.5F}, {0.9F, 1.3F, 3.2F}, true}};
 
 constexpr std::array lamps{Vec3{-5, 4.6F, -6}, Vec3{5, 4.6F, -6}, Vec3{0, 4.6F, 0}, Vec3{-5, 4.6F, 7},
                            Vec3{5, 4.6F, 7}};
