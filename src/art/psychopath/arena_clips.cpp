@@ -103,10 +103,10 @@ const AnimationClip& throw_knife() {
 const AnimationClip& flinch() {
   static const AnimationClip clip = [] {
     const Stance reeling = hunched()
-                               .shifted({0.04F, 0.02F, -0.16F})
-                               .with(spine, {-12, -10, 8})
-                               .with(chest, {-16, -14, 10})
-                               .with(head, {-55, 20, 30})
+                               .shifted({0.06F, 0.03F, -0.26F})
+                               .with(spine, {-24, -16, 12})
+                               .with(chest, {-26, -20, 14})
+                               .with(head, {-70, 24, 36})
                                .with(left_arm, {-110, 0, -40})
                                .with(left_forearm, {-110, 0, 0})
                                .with(right_arm, {-30, 0, 50})

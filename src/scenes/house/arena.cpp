@@ -404,18 +404,25 @@ Object& add_entry_shot(Arena& arena, const Ref<Psicopata>& house_psychopath) {
     const Vec3 angles = to_euler(look_rotation(to - from));
     return Vec3{angle_difference(0, angles.x), angle_difference(0, angles.y), 0};
   };
-  const Vec3 high{-9.5F, 4.3F, -9.5F};
-  const Vec3 shoulder{1.2F, 2.4F, 11.2F};
-  const Vec3 low{3.5F, 1.6F, -4};
+  // Three cuts: the hall from its far corner with him at its end, the player from over his shoulder, and him from
+  // where the player stands.
   const Vec3 boss_face = boss_start + Vec3{0, 1.7F, 0};
   const Vec3 player_face = player_start + Vec3{0, 1.4F, 0};
+  const std::array<Vec3, 6> at{Vec3{-9.5F, 4.3F, -9.5F}, Vec3{-6, 3.1F, -3.5F},   Vec3{1.1F, 2.3F, 10.6F},
+                               Vec3{0.5F, 2.1F, 10.1F},  Vec3{2.6F, 1.5F, -5.5F}, Vec3{1.4F, 1.6F, -7.4F}};
+  const std::array<Vec3, 6> looking{boss_face, boss_face, player_face, player_face, boss_face, boss_face};
+  constexpr std::array<float, 6> when{0, 2.9F, 2.92F, 4.8F, 4.82F, Arena_Start::shot_seconds};
+  std::vector<Keyframe<Vec3>> path;
+  std::vector<Keyframe<Vec3>> turns;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const Ease cut = i % 2 == 0 && i > 0 ? Ease::step : Ease::smooth;
+    path.push_back({when[i], at[i], cut});
+    turns.push_back({when[i], facing(at[i], looking[i]), cut});
+  }
   view.add<TimelineDirector>(
           Timeline{}
-              .position(view, {{0, high}, {3.2F, shoulder, Ease::smooth}, {7, low, Ease::smooth}})
-              .rotation(view, {{0, facing(high, boss_face)},
-                               {3.2F, facing(shoulder, player_face)},
-                               {4.6F, facing(shoulder, player_face)},
-                               {7, facing(low, boss_face)}})
+              .position(view, Curve<Vec3>{path})
+              .rotation(view, Curve<Vec3>{turns})
               .sound(0.3F, load_sound("metal_door_close"), 0.9F)
               .sound(2.2F, load_sound("psychopath_laugh"), 0.9F)
               .signal(0,
