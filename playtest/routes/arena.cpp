@@ -148,13 +148,10 @@ private:
   /// bot circles rather than runs into a corner.
   Vec3 refuge() {
     const Vec3 middle = scenes::arena_centre;
-    const Vec3 from_him = horizontal(Bot::feet() - him());
-    const Vec3 straight_away = length(from_him) > 0.01F ? normalized(from_him) : axis::forward;
-    // Straight away from him, unless a spot about the middle serves better.
-    Vec3 best = Bot::feet() + straight_away * 3.0F;
-    float best_score = scout_.path(Bot::feet(), best).complete ? length(horizontal(best - him())) - 1.8F : -INFINITY;
+    Vec3 best = Bot::feet();
+    float best_score = -INFINITY;
     for (int turn = 0; turn < 360; turn += 20) {
-      const Vec3 spot = middle + turn_about(axis::up, static_cast<float>(turn)) * axis::forward * 7.5F;
+      const Vec3 spot = middle + turn_about(axis::up, static_cast<float>(turn)) * axis::forward * 7.0F;
       const Vec3 way = horizontal(spot - Bot::feet());
       if (length(way) < 0.5F) continue;
       // How near to him the straight way comes.
@@ -167,8 +164,11 @@ private:
         best = spot;
       }
     }
-    if (best_score == -INFINITY) return sideways();
-    return best;
+    if (best_score > -INFINITY) return best;
+    // Nowhere about the middle: straight away from him, or aside.
+    const Vec3 from_him = horizontal(Bot::feet() - him());
+    const Vec3 away_from_him = Bot::feet() + (length(from_him) > 0.01F ? normalized(from_him) : axis::forward) * 3.0F;
+    return scout_.path(Bot::feet(), away_from_him).complete ? away_from_him : sideways();
   }
 
   Ref<Rock> nearest_rock() const {
