@@ -67,12 +67,15 @@ TEST_F(Arena, TheEntryShotHoldsTheControlsAndTheHudForSevenSecondsAtTheArenasPos
   EXPECT_FLOAT_EQ(walk->walkSpeed, Arena_Start::arena_walk_speed);
   const Ref view = find_tagged(tag::MainCamera)->get<Camera>();
   EXPECT_FLOAT_EQ(view->far_plane, 25);
+  const Ref<Object> hud = find<Arena_Start>()->imageElements.front();
   run_for(6.8F);
   EXPECT_FALSE(walk->enabled());
   EXPECT_FALSE(view->enabled());
+  EXPECT_FALSE(hud->active());
   run_for(0.4F);
   EXPECT_TRUE(walk->enabled());
   EXPECT_TRUE(view->enabled());
+  EXPECT_TRUE(hud->active());
   EXPECT_FALSE(find_named("Entry camera"));
 }
 
