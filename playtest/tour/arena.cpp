@@ -74,6 +74,9 @@ void throw_rock_at_him(Session& session) {
 void fight_to_the_win(Session& session) {
   into_the_arena(session, true);
   session.shot("arena_rocks_lying");
+  find_all<Rock>().front()->accion_general();
+  session.wait(0.6F);
+  session.shot("arena_rock_in_hand");
 
   face_him(session, boss().position() - scenes::arena_centre + Vec3{0.4F, 1.6F, -2.2F});
   session.expect("his stab", [] { return boss().isAttacking; }, 3);
@@ -102,8 +105,9 @@ void fight_to_the_win(Session& session) {
 
   face_him(session, boss().position() - scenes::arena_centre + Vec3{1.6F, 1.6F, -2});
   boss().idleTime = 1000;
+  session.expect("him open to a rock", [] { return !boss().isAttacking && !boss().isFarAttacking; }, 5);
   throw_rock_at_him(session);
-  session.wait(0.1F);
+  session.expect("him hit", [] { return boss().isGettingHit; }, 1);
   session.shot("arena_his_flinch");
   session.wait(DorvArena::recovery_seconds);
 
