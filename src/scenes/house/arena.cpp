@@ -234,11 +234,10 @@ Template thrown_knife() {
 }
 
 /// Over the player, who has fallen: the view goes dark red.
-Object& add_dead_player(Arena& arena) {
+Object& add_dead_player() {
   Object& canvas = add_canvas("Arena death", order::captions).object().set_active(false);
   Object& veil = add_curtain(canvas, "Dark", palette::blood.scaled(0.3F).with_alpha(0.7F)).object();
   fade_in_when_shown(veil, 2.5F);
-  (void)arena;
   return canvas;
 }
 
@@ -448,7 +447,7 @@ void add_arena(HouseScene& scene) {
   add_rocks(arena);
   DorvArena& boss = add_boss(arena, mesh);
   boss.musicSources = {add_music(root, "arena_music", 0.55F)};
-  boss.dead_player_c = add_dead_player(arena);
+  boss.dead_player_c = add_dead_player();
   boss.game_over = add_game_over();
 
   auto& entry = root.add<Arena_Start>();
