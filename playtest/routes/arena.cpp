@@ -25,7 +25,7 @@ constexpr float errands_limit = 1800;
 constexpr float fight_limit = 600;
 
 /// How the bot keeps away from him: it runs when he is this close, and throws from within this.
-constexpr float too_close = 5.5F;
+constexpr float too_close = 6.5F;
 constexpr float throwing_range = 9.5F;
 /// The rock's speed as it leaves the hand, from the throw's push and the thrown rock's weight.
 constexpr float rock_speed = RockManager::throw_impulse / 1.2F;
@@ -114,6 +114,15 @@ private:
     bot_.controls.walk(local.z > 0.92F ? Vec2{0, 1} : Vec2{local.x, local.z});
     bot_.glance_towards(Bot::eye() + along * 5.0F);
     bot_.session.frame();
+    // Pressed against something, it tries the other side.
+    if (length(horizontal(Bot::feet() - last_feet_)) > 0.3F) {
+      last_feet_ = Bot::feet();
+      moved_at_ = clock::now();
+    } else if (clock::now() - moved_at_ > 0.4F) {
+      side_ = -side_;
+      side_until_ = clock::now() + 1;
+      moved_at_ = clock::now();
+    }
   }
 
   bool can_throw() const {
@@ -171,6 +180,16 @@ private:
     return scout_.path(Bot::feet(), away_from_him).complete ? away_from_him : sideways();
   }
 
+  Vec3 out_of_his_reach() {
+    const Vec3 from_him = horizontal(Bot::feet() - him());
+    const Vec3 straight = length(from_him) > 0.01F ? normalized(from_him) : axis::forward;
+    for (const float turn : {0.0F, 35.0F, -35.0F, 70.0F, -70.0F}) {
+      const Vec3 spot = Bot::feet() + turn_about(axis::up, turn) * straight * 3.5F;
+      if (scout_.path(Bot::feet(), spot).complete) return spot;
+    }
+    return refuge();
+  }
+
   Ref<Rock> nearest_rock() const {
     Ref<Rock> nearest;
     float best = INFINITY;
@@ -206,6 +225,8 @@ private:
 
   void step(const DorvDeadArena& downed) {
     if (boss_.isInPreDeadState) return finish_him(downed);
+    // His stab reaches twice as far as he lunges from: out of it, the straightest way there is.
+    if (boss_.isAttacking && away() < boss_.attackRadius + 0.5F) return head_for(out_of_his_reach());
     if (can_throw()) return throw_at_him();
     const bool knives_coming = boss_.isFarAttacking || !find_all_tagged(tag::Knife).empty();
     if (away() < too_close && !boss_.recovering()) return head_for(refuge());
@@ -229,6 +250,8 @@ private:
   Random jinks_{7};
   float side_ = 1;
   float side_until_ = 0;
+  Vec3 last_feet_{0};
+  float moved_at_ = 0;
 };
 
 /// Brings the knife into the arena, and beats him with rocks and the knife: the win's panel, then the menu.
