@@ -24,6 +24,7 @@ public:
   void drop() { command(Key::Q, "Drop"); }
   void toggle_crouch() { command(Key::C, "Crouch"); }
   void shoot() { command(Key::space, "Fire"); }
+  void throw_rock() { command(Key::space, "Throw"); }
 
   void tap(Key key);
   void type(std::string text);

@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/flow/car_escape.h"
 #include "game/flow/jugador.h"
+#include "game/flow/knife.h"
+#include "game/flow/knife_manager.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
 #include "game/house/combination_padlock.h"
@@ -24,6 +26,7 @@
 #include "game/house/need_woman.h"
 #include "game/house/openables.h"
 #include "game/house/padlocks.h"
+#include "game/house/passages.h"
 #include "game/house/piano.h"
 #include "game/house/pickups.h"
 #include "game/house/runes.h"
@@ -617,6 +620,39 @@ std::vector<Errand> door_errands() {
   };
 }
 
+Errand take_the_knife() {
+  return {"take the psychopath's knife", [](Bot& bot) {
+            const Ref<KnifeManager> rage = find<KnifeManager>();
+            const Ref<Knife> knife = find<Knife>();
+            if (!rage || rage->isKnifePicked || !knife || !within_reach(bot, knife->object())) return false;
+            // Each touch but the last only warns, for a while in which another touch is not taken.
+            while (!rage->isKnifePicked) {
+              bot.use(knife->object());
+              bot.session.wait(2.2F);
+            }
+            return true;
+          }};
+}
+
+std::vector<Errand> ring_errands() {
+  return {
+      use_on<ActivatableRing>("put on the ring", [](const ActivatableRing& ring) { return !ring.isActivated; }),
+      unlock<SecretDoor, SecretKey>("open the secret room"),
+  };
+}
+
+std::vector<Errand> knife_door_errands() {
+  std::vector<Errand> errands = door_errands();
+  errands.back() = use_on<PuertaFinal>("open the final door with the knife taken", [](const PuertaFinal& door) {
+    const Ref<KnifeManager> rage = find<KnifeManager>();
+    return rage && rage->isKnifePicked && !door.abierta &&
+           door.trabas_desbloqueadas == PuertaFinal::trabas_a_desbloquear() &&
+           !(door.finalArena && door.finalArena->active());
+  });
+  errands.insert(errands.begin(), take_the_knife());
+  return errands;
+}
+
 std::vector<Errand> car_errands() {
   return {
       give<need_car_key, car_key>("put the key in the car"),
@@ -703,6 +739,11 @@ bool run_or_wake(Bot& bot, const Errand& errand, int& flights) {
 }
 
 }  // namespace
+
+std::vector<Errand> with_house(std::vector<Errand> errands) {
+  std::ranges::move(house_errands(), std::back_inserter(errands));
+  return errands;
+}
 
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit) {
   // He is fled from while he hunts.

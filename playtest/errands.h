@@ -17,6 +17,8 @@ struct Errand {
 /// What opens a way or a keeper of keys, and what each barrier of the final door asks for. The bot reads the house as a
 /// player who has looked round would know it: which room each lock closes.
 std::vector<Errand> house_errands();
+/// Those and the house's errands after them.
+std::vector<Errand> with_house(std::vector<Errand> errands);
 /// The final door's barriers and the door itself.
 std::vector<Errand> door_errands();
 
@@ -24,6 +26,12 @@ std::vector<Errand> door_errands();
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit);
 /// The petrol poured on its places, and the lighter fetched from the locker and taken to the final door.
 std::vector<Errand> fire_errands();
+/// The psychopath's knife, touched until the fourth touch takes it.
+Errand take_the_knife();
+/// The ring put on, in the secret room that its key opens.
+std::vector<Errand> ring_errands();
+/// The final door's barriers, and the door itself once the knife has been taken, which then leads on.
+std::vector<Errand> knife_door_errands();
 /// What the car asks for, and the car itself.
 std::vector<Errand> car_errands();
 

@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "game/flow/estado_juego.h"
 #include "game/flow/jugador.h"
+#include "game/player/player_damage.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "scenes/managers.h"
 #include "scenes/scenes.h"
@@ -61,7 +62,9 @@ void Session::frame() {
 
 void Session::watch_player() {
   const Ref player = find<Jugador>();
-  const bool was_dead = std::exchange(dead_, player && player->muerto);
+  // The arena's wounds kill without the house's death.
+  const Ref wounds = find<PlayerDamage>();
+  const bool was_dead = std::exchange(dead_, (player && player->muerto) || (wounds && wounds->isDead));
   if (dead_ && !was_dead) ++deaths_;
   if (!options_.unhunted) return;
   if (const Ref sight = find<VistaPsicopata>()) sight->object().set_active(false);

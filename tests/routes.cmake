@@ -34,3 +34,12 @@ playtest_test(census census)
 playtest_test(bench bench)
 
 add_test(NAME playtest.same-seed-same-run COMMAND ${PROJECT_SOURCE_DIR}/tests/same_run.sh $<TARGET_FILE:playtest>)
+
+# The fight in the arena behind the final door, once the knife is taken, and the bonus scene with the ring.
+foreach(difficulty Dificil Normal)
+  playtest_test(arena-win.${difficulty} route arena-win --unhunted --difficulty ${difficulty})
+endforeach()
+playtest_test(arena-win.touch route arena-win --unhunted --touch --difficulty Normal --language es)
+playtest_test(arena-loss route arena-loss --unhunted --difficulty Normal)
+# Its scene is not among the shipped ones yet: the door then leads to the arena, and the route says so.
+playtest_test(bonus route bonus --unhunted --difficulty Normal)

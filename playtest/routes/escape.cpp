@@ -10,11 +10,6 @@ namespace {
 /// Long enough for every draw, short of the days running out.
 constexpr float errands_limit = 1800;
 
-std::vector<Errand> with_house(std::vector<Errand> errands) {
-  std::ranges::move(house_errands(), std::back_inserter(errands));
-  return errands;
-}
-
 /// Undoes each barrier of the final door with what it asks for, fetched from wherever the run put it, and goes out.
 const Route escape{"escape", [](Bot& bot) {
                      bot.start_run();

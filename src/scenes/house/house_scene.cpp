@@ -11,6 +11,7 @@
 #include "game/layers.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/ambience.h"
+#include "scenes/house/arena.h"
 #include "scenes/house/bad_ending.h"
 #include "scenes/house/climbing.h"
 #include "scenes/house/garage_car.h"
@@ -74,6 +75,7 @@ void build_house_scene() {
   add_exit_locks(scene);
   add_psychopath(scene);
   add_escape(scene);
+  add_arena(scene);
   add_ambience(scene.house);
   add_writing(scene.house);
   lay_loose_things(scene);
