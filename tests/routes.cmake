@@ -41,5 +41,4 @@ foreach(difficulty Dificil Normal)
 endforeach()
 playtest_test(arena-win.touch route arena-win --unhunted --touch --difficulty Normal --language es)
 playtest_test(arena-loss route arena-loss --unhunted --difficulty Normal)
-# Its scene is not among the shipped ones yet: the door then leads to the arena, and the route says so.
 playtest_test(bonus route bonus --unhunted --difficulty Normal)
