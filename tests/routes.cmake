@@ -39,6 +39,6 @@ add_test(NAME playtest.same-seed-same-run COMMAND ${PROJECT_SOURCE_DIR}/tests/sa
 foreach(difficulty Dificil Normal)
   playtest_test(arena-win.${difficulty} route arena-win --unhunted --difficulty ${difficulty})
 endforeach()
-playtest_test(arena-win.touch route arena-win --unhunted --touch --difficulty Normal --language es --seed 2)
+playtest_test(arena-win.touch route arena-win --unhunted --touch --difficulty Normal --language es --seed 3)
 playtest_test(arena-loss route arena-loss --unhunted --difficulty Normal)
 playtest_test(bonus route bonus --unhunted --difficulty Normal)
