@@ -1,8 +1,12 @@
 #include "art/bake/sounds/kit/throat.h"
 
 #include <espeak-ng/speak_lib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace encerrado::art::sounds {
 namespace {
@@ -34,9 +38,47 @@ Manner manner_of(Speaker speaker) {
 }
 
 int collect(short* samples, int count, espeak_EVENT* events) {
-  auto& wave = *static_cast<Wave*>(events->user_data);
-  for (int i = 0; i < count; ++i) wave.samples.push_back(samples[i]);
+  auto& said = *static_cast<std::vector<short>*>(events->user_data);
+  said.insert(said.end(), samples, samples + count);
   return 0;
+}
+
+/// In a process of its own, which starts the synthesiser afresh: it keeps some of what it said before, and the bake's
+/// threads ask for lines in no fixed order, so a shared one would speak a line otherwise from one bake to the next.
+/// The child writes its rate, its count and its samples into `out`.
+[[noreturn]] void speak_in_child(int out, const std::string& text, const std::string& voice, const Manner& manner,
+                                 int words_a_minute) {
+  const std::int32_t rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+  if (rate <= 0 || espeak_SetVoiceByName(voice.c_str()) != EE_OK) _exit(1);
+  espeak_SetSynthCallback(collect);
+  espeak_SetParameter(espeakRATE, words_a_minute, 0);
+  espeak_SetParameter(espeakPITCH, manner.pitch, 0);
+  espeak_SetParameter(espeakRANGE, manner.range, 0);
+  std::vector<short> said;
+  espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &said);
+  const auto count = static_cast<std::int64_t>(said.size());
+  const auto put = [out](const void* bytes, std::size_t size) {
+    for (const auto* at = static_cast<const char*>(bytes); size > 0;) {
+      const ssize_t written = write(out, at, size);
+      if (written <= 0) _exit(1);
+      at += written;
+      size -= static_cast<std::size_t>(written);
+    }
+  };
+  put(&rate, sizeof rate);
+  put(&count, sizeof count);
+  put(said.data(), said.size() * sizeof(short));
+  _exit(0);
+}
+
+bool take(int in, void* bytes, std::size_t size) {
+  for (auto* at = static_cast<char*>(bytes); size > 0;) {
+    const ssize_t got = read(in, at, size);
+    if (got <= 0) return false;
+    at += got;
+    size -= static_cast<std::size_t>(got);
+  }
+  return true;
 }
 
 }  // namespace
@@ -68,17 +110,31 @@ Wave breath(double seconds, const Vowel& from, const Vowel& to) {
 Wave speech(const std::string& text, const std::string& language, Speaker speaker, int words_a_minute) {
   static std::mutex one_at_a_time;
   const std::scoped_lock lock{one_at_a_time};
-  static const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
   const Manner manner = manner_of(speaker);
-  if (rate <= 0 || espeak_SetVoiceByName((language + manner.variant).c_str()) != EE_OK) {
+  const std::string voice_name = language + manner.variant;
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error{"no pipe for eSpeak NG"};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    speak_in_child(ends[1], text, voice_name, manner, words_a_minute);
+  }
+  close(ends[1]);
+  std::int32_t rate = 0;
+  std::int64_t count = 0;
+  Wave voice;
+  bool whole = child > 0 && take(ends[0], &rate, sizeof rate) && take(ends[0], &count, sizeof count) && count >= 0;
+  if (whole) {
+    std::vector<short> said(static_cast<std::size_t>(count));
+    whole = take(ends[0], said.data(), said.size() * sizeof(short));
+    voice.samples.assign(said.begin(), said.end());
+  }
+  close(ends[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  if (!whole || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || rate <= 0) {
     throw std::runtime_error{"eSpeak NG has no voice for \"" + language + "\""};
   }
-  espeak_SetSynthCallback(collect);
-  espeak_SetParameter(espeakRATE, words_a_minute, 0);
-  espeak_SetParameter(espeakPITCH, manner.pitch, 0);
-  espeak_SetParameter(espeakRANGE, manner.range, 0);
-  Wave voice;
-  espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &voice);
   return voice.speed(static_cast<double>(rate) / sample_rate).normalize();
 }
 
