@@ -110,8 +110,8 @@ private:
     if (length(along) < 0.3F) along = cross(axis::up, horizontal(him() - Bot::feet())) * side_;
     if (length(along) > 0.01F) along = normalized(along);
     const Vec3 local = inverse(find<FP_Controller>()->object().rotation()) * along;
-    // Straight ahead is the fastest way: a step that is also sideways is slowed.
-    bot_.controls.walk(local.z > 0.92F ? Vec2{0, 1} : Vec2{local.x, local.z});
+    // Along one axis is the fastest way: a step that is also sideways is slowed, and a stick pushed aslant more so.
+    bot_.controls.walk(along_an_axis(Vec2{local.x, local.z}));
     bot_.glance_towards(Bot::eye() + along * 5.0F);
     bot_.session.frame();
     // Pressed against something, it tries the other side.
@@ -123,6 +123,14 @@ private:
       side_until_ = clock::now() + 1;
       moved_at_ = clock::now();
     }
+  }
+
+  /// The wanted way, put on the nearest axis unless it lies well between two.
+  static Vec2 along_an_axis(Vec2 way) {
+    constexpr float nearly = 0.38F;  // the sine of some 22 degrees
+    if (std::abs(way.x) < nearly) return {0, way.y > 0 ? 1.0F : -1.0F};
+    if (std::abs(way.y) < nearly) return {way.x > 0 ? 1.0F : -1.0F, 0};
+    return way;
   }
 
   bool can_throw() const {
