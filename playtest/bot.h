@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "controls.h"
 #include "game/player/cartera.h"
 #include "scout.h"
@@ -14,6 +16,19 @@ namespace encerrado::playtest {
 class Died : public Stuck {
 public:
   Died() : Stuck{"to stay alive"} {}
+};
+
+/// Sets a flag for a while, and puts back what it was however the while ends.
+class FlagFor {
+public:
+  FlagFor(bool& flag, bool value) : flag_{flag}, was_{std::exchange(flag, value)} {}
+  FlagFor(const FlagFor&) = delete;
+  FlagFor& operator=(const FlagFor&) = delete;
+  ~FlagFor() { flag_ = was_; }
+
+private:
+  bool& flag_;
+  bool was_;
 };
 
 /// He is after the player and near: whatever the bot was doing waits until it has got away. It is no `Stuck`, so that

@@ -698,19 +698,6 @@ std::vector<Errand> house_errands() {
 
 namespace {
 
-/// Sets how wary the bot is for a while, and puts back what it was however the while ends.
-class Wariness {
-public:
-  Wariness(Bot& bot, bool wary) : bot_{bot}, was_{std::exchange(bot.wary, wary)} {}
-  Wariness(const Wariness&) = delete;
-  Wariness& operator=(const Wariness&) = delete;
-  ~Wariness() { bot_.wary = was_; }
-
-private:
-  Bot& bot_;
-  bool was_;
-};
-
 /// Flights in a row on the way to one errand, after which the bot goes on with it whatever he does, as a player who
 /// has waited long enough would.
 constexpr int patience = 4;
@@ -718,7 +705,7 @@ constexpr int patience = 4;
 /// He comes: the bot gets away from him first. A death on the way costs a day: the bot waits to wake, and reads the
 /// house afresh. On the last day there is no waking, and the wait is what fails.
 bool run_or_wake(Bot& bot, const Errand& errand, int& flights) {
-  const Wariness patient{bot, bot.wary && flights < patience};
+  const FlagFor patient{bot.wary, bot.wary && flights < patience};
   try {
     try {
       const bool done = errand.run(bot);
@@ -747,7 +734,7 @@ std::vector<Errand> with_house(std::vector<Errand> errands) {
 
 void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::function<bool()>& done, float limit) {
   // He is fled from while he hunts.
-  const Wariness hunted{bot, !bot.session.options().unhunted};
+  const FlagFor hunted{bot.wary, !bot.session.options().unhunted};
   int flights = 0;
   for (const float deadline = clock::now() + limit; !done();) {
     if (clock::now() > deadline) throw Stuck{"to be done in time"};

@@ -49,11 +49,7 @@ bool Bot::hunted() {
 }
 
 void Bot::get_away() {
-  getting_away_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{getting_away_};
+  const FlagFor away{getting_away_, true};
 
   NavMesh& his_ways = *find_named("Navigation")->get<NavMesh>();
   for (const float deadline = clock::real_now() + longest_escape; hunted();) {

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "game/effects/scares.h"
 #include "game/house/need_woman.h"
 #include "game/player/cartera.h"
 #include "game/player/objeto.h"
@@ -106,6 +107,12 @@ const TourLeg lying{"pickups", [](Session& session) {
                         if (!model || !seen.insert(model->name()).second) continue;
                         look_down_at(session, laid->object().position(), 0.7F, fmt::format("laid_{}", model->name()));
                       }
+                      // The coat that can be taken down from the back passage's pegs, with no apparition in the way.
+                      for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
+                      const Ref<Object> coat = find_named("Coat");
+                      view_from(session, coat->position() + coat->forward() * 1.3F + Vec3{0, -0.4F, 0},
+                                coat->position() + Vec3{0, -0.55F, 0});
+                      session.shot("laid_coat");
                     }};
 
 }  // namespace

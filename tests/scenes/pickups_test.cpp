@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/flow/knife.h"
@@ -12,10 +13,12 @@
 #include "game/player/cartera.h"
 #include "game/player/objeto.h"
 #include "game/player/objetos_en_mano.h"
+#include "game/player/vista.h"
 #include "game/player/weapons/bambu.h"
 #include "game/player/weapons/escopeta.h"
 #include "game/psychopath/psicopata.h"
 #include "game/text/ui_cmanager.h"
+#include "scenes/house/plan.h"
 #include "scenes/scenes.h"
 #include "support/world_test.h"
 
@@ -83,6 +86,20 @@ TEST_F(PickupsInTheHouse, TheTorchIsAlightOnlyWhileItCuts) {
   ObjetosEnMano::activar_elemento(ObjetosEnMano::soplete, "S_Soplete");
   run_for(0.4F);
   EXPECT_FALSE(flame->active());
+}
+
+TEST_F(PickupsInTheHouse, TheCoatOnTheBackPassagesPegsIsInReachAndTakenDownWhenUsed) {
+  const Ref<Object> coat = find_named("Coat");
+  // From where a player stands before the pegs, the aim meets the coat and nothing in front of it.
+  const Vec3 front = coat->position() + coat->forward() * 1.1F;
+  const Vec3 eye{front.x, level::ground + 1.65F, front.z};
+  const Vec3 aim = coat->position() + Vec3{0, -0.5F, 0};
+  const auto hit = physics::raycast({eye, normalized(aim - eye)}, Vista::vista->distancia_minima,
+                                    Vista::aimable() | Vista::opaque());
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit->object(), coat.get());
+  coat->get<Vestimenta>()->accion_general();
+  EXPECT_FALSE(coat->active());
 }
 
 TEST_F(PickupsInTheHouse, APageSaysOnceAndAMomentLaterThatItWasDropped) {

@@ -1,8 +1,12 @@
+#include "art/furniture/clutter.h"
+#include "art/modelling/model.h"
 #include "art/pickups/pickups.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/flow/knife.h"
 #include "game/house/pickups.h"
 #include "game/house/vent_hatch.h"
+#include "game/layers.h"
 #include "game/player/weapons/escopeta.h"
 #include "scenes/house/loose_things.h"
 #include "scenes/house/pickups.h"
@@ -155,6 +159,16 @@ void lay_easy_kit(HouseScene& scene) {
   scene.setup->nojnizi = kit;
 }
 
+/// A coat of his on the back passage's third peg, beside the two that hang there for good: it can be taken down, and is
+/// gone.
+void hang_a_coat(HouseScene& scene) {
+  const Pose peg = scene.house.room("BackPassage").on_wall(Side::east, -12.8F, 1.85F);
+  Object& coat = art::stand(*scene.house.root, "Coat", art::coat, peg).set_layer(layer::Elemento);
+  coat.add<BoxCollider>(Vec3{0.5F, 1.1F, 0.22F}, Vec3{0, -0.58F, 0.07F});
+  coat.add<Vestimenta>();
+  scene.hud.name(coat, {"Coat", "Пальто"});
+}
+
 }  // namespace
 
 void lay_pickups(HouseScene& scene) {
@@ -174,6 +188,7 @@ void lay_pickups(HouseScene& scene) {
   for (const Laid& thing : laid) lay_on(scene, thing.lay, thing.pickup, thing.place);
   lay_cartridges(scene);
   lay_easy_kit(scene);
+  hang_a_coat(scene);
 }
 
 }  // namespace encerrado::scenes

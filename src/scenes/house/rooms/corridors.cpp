@@ -54,7 +54,9 @@ void furnish_corridor(Decorator& room) {
 void furnish_back_passage(Decorator& room) {
   const Modeller pegs = room.wall(east, -13.4F, 1.85F).with(driftwood);
   pegs.box({0, 0, 0.02F}, {1.8F, 0.12F, 0.04F});
-  for (const Modeller& peg : row(pegs, 3, 1.2F)) coat(peg);
+  // The third peg's coat is one that can be taken down, hung by the house (`hang_a_coat`).
+  const auto coat_pegs = row(pegs, 3, 1.2F);
+  for (std::size_t i = 0; i + 1 < coat_pegs.size(); ++i) coat(coat_pegs[i]);
   boots(room.floor(-1.4F, -13.1F, 270));
   bench(room.wall(east, -11.4F).at({0, 0, 0.26F}).with(driftwood));
   lantern(room.cupboard(room.wall(east, -15.6F), paint.tinted(0x788C78)));
