@@ -254,12 +254,17 @@ Result run_bench(const Options& given) {
   Session session{options};
   Result result;
 
-  const auto load_began = Clock::now();
-  session.load("EscenaJuego");
-  const double house_load_seconds = milliseconds_since(load_began) / 1000;
+  // Launched as a player launches it: to the menu, drawn once.
+  session.launch();
   keep_full_resolution();
   session.frame();
-  const double start_seconds = seconds_since_launch();
+  const double menu_seconds = seconds_since_launch();
+
+  const auto load_began = Clock::now();
+  session.load("EscenaJuego");
+  keep_full_resolution();
+  session.frame();
+  const double house_load_seconds = milliseconds_since(load_began) / 1000;
 
   Walk walk;
   bool awoken = false;
@@ -291,7 +296,7 @@ Result run_bench(const Options& given) {
       .number("frame_ms_median", quantile(walk.frame_ms, 0.5))
       .number("frame_ms_p99", quantile(walk.frame_ms, 0.99))
       .number("simulation_speed", speed)
-      .number("start_seconds", start_seconds)
+      .number("menu_seconds", menu_seconds)
       .number("house_load_seconds", house_load_seconds)
       .number("peak_mib", peak_mebibytes())
       .number("frames", static_cast<double>(walk.frame_ms.size()))

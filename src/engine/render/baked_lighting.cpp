@@ -31,11 +31,10 @@ std::shared_ptr<Decoded> decoded(const std::string& name) {
     const std::string asset = LightBake::asset_of(name);
     std::optional<LightBake> bake = LightBake::decode(assets::read(asset));
     if (!bake) throw FatalError{"the baked light " + assets::path(asset) + " is damaged"};
-    const std::string lightmap = LightBake::lightmap_of(name);
-    std::optional<Bitmap> pixels = Bitmap::decode(assets::read(lightmap));
-    if (!pixels) throw FatalError{"the picture " + assets::path(lightmap) + " is damaged"};
-    return std::make_shared<Decoded>(
-        Decoded{std::move(*bake), std::make_shared<Texture>(std::move(*pixels), Sampling::flat())});
+    // Decoded when it is first drawn, and then only on the device, as other pictures are.
+    const auto lightmap = Texture::load(LightBake::lightmap_of(name), Sampling::flat());
+    lightmap->size();  // a damaged header is found now rather than in the middle of a frame
+    return std::make_shared<Decoded>(Decoded{std::move(*bake), lightmap});
   });
 }
 

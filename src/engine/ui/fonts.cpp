@@ -3,8 +3,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <bit>
-
 #include "engine/core/assets.h"
 #include "engine/render/texture.h"
 
@@ -71,7 +69,8 @@ Fonts::Glyph Fonts::draw(Page& page, FontStyle style, char32_t character, int pi
   const FT_GlyphSlotRec& slot = *face(style)->glyph;
   const Bitmap patch = inked(slot.bitmap);
 
-  const auto side = static_cast<int>(std::bit_ceil(static_cast<unsigned>((pixel_size + gap) * letters_across)));
+  // No wider than it must be: a page of a title's size rounded up to a power of two would waste tens of megabytes.
+  const int side = (pixel_size + gap) * letters_across;
   if (page.pen.x + patch.width + gap > side) page.pen = {gap, page.pen.y + std::exchange(page.row_height, 0) + gap};
   if (!page.texture || page.pen.y + patch.height + gap > side) {
     page = {.texture = std::make_shared<Texture>(Bitmap{side, side, no_ink}, Sampling::flat()), .pen = {gap, gap}};
