@@ -22,7 +22,6 @@ namespace {
 
 using Dificultad = EstadoJuego::Dificultad;
 using testing::Contains;
-using testing::IsSupersetOf;
 using testing::Not;
 
 PuertaFinal& door() {

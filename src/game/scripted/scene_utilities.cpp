@@ -124,7 +124,7 @@ void TriggerObjectActivator::HandleActions(Collider& /*other*/, std::string_view
 
 std::vector<TimedObjectActivator::Entry> TriggerObjectActivator::AddEntryToArray(
     std::vector<TimedObjectActivator::Entry> array, TimedObjectActivator::Entry entry) {
-  array.push_back(std::move(entry));
+  array.push_back(entry);
   return array;
 }
 

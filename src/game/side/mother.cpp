@@ -120,21 +120,21 @@ void DorvsMomSequence::stop_music() {
   if (dangerAudioSource) dangerAudioSource->stop();
 }
 
-Sequence DorvsMomSequence::Say(const DialogueBranch& branch, Ref<PlayerInteractor> interactor,
-                               std::function<void()> after) {
+Sequence DorvsMomSequence::Say(DialogueBranch branch, Ref<PlayerInteractor> interactor, std::function<void()> after) {
   if (!DialogueManager::Instance) co_return;
   DialogueManager::Instance->StartDialogue(branch.lines, std::move(after), interactor.get());
   co_await until([] { return !dialogue_showing(); });
 }
 
-Sequence DorvsMomSequence::WalkWatching(float x, bool& caught) {
+Sequence DorvsMomSequence::WalkWatching(float x) {
+  caught_on_the_way_ = false;
   MomController& mom = *momController;
   const Vec3 goal{x, mom.position().y, mom.position().z};
   mom.StartMoving(goal);
   while (std::abs(mom.position().x - x) > arrival) {
     if (seen()) {
       mom.MovementCoroutine.stop();
-      caught = true;
+      caught_on_the_way_ = true;
       co_return;
     }
     co_await next_frame();
@@ -162,14 +162,13 @@ Sequence DorvsMomSequence::StartSequence(Ref<PlayerInteractor> interactor) {
     if (seen()) co_return co_await CaughtSequence(interactor);
   }
   mom.Appear();
-  bool caught = false;
-  co_await WalkWatching(momPointB->position().x, caught);
-  if (caught) co_return co_await CaughtSequence(interactor);
+  co_await WalkWatching(momPointB->position().x);
+  if (caught_on_the_way_) co_return co_await CaughtSequence(interactor);
   stop_music();
   co_await seconds(2);
   co_await Say(momDialogue, interactor);
-  co_await WalkWatching(mom.StartingPosition.x, caught);
-  if (caught) co_return co_await CaughtSequence(interactor);
+  co_await WalkWatching(mom.StartingPosition.x);
+  if (caught_on_the_way_) co_return co_await CaughtSequence(interactor);
   mom.Disappear();
   if (mainHidingSpot && mainHidingSpot->IsPlayerHiding && interactor) mainHidingSpot->Interact(*interactor);
   const Ref<DorvsMomSequence> self = this;

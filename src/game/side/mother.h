@@ -85,11 +85,13 @@ private:
   Sequence StartSequence(Ref<PlayerInteractor> interactor);
   Sequence CaughtSequence(Ref<PlayerInteractor> interactor);
   /// Plays the lines and waits for the panel to close.
-  Sequence Say(const DialogueBranch& branch, Ref<PlayerInteractor> interactor, std::function<void()> after = {});
-  /// The mother's walk with the test for being seen on every frame; returns whether the child was caught.
-  Sequence WalkWatching(float x, bool& caught);
+  Sequence Say(DialogueBranch branch, Ref<PlayerInteractor> interactor, std::function<void()> after = {});
+  /// The mother's walk with the test for being seen on every frame; `caught_on_the_way_` tells how it ended.
+  Sequence WalkWatching(float x);
   bool seen() const;
   void stop_music();
+
+  bool caught_on_the_way_ = false;
 };
 
 }  // namespace encerrado

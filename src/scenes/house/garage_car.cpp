@@ -101,6 +101,100 @@ struct Car {
   Refs<Object> spinning;
 };
 
+/// Chocks before the front wheels, kicked away as it opens.
+Object& add_chocks(Object& root) {
+  Object& chocks = root.add_child("Chocks");
+  for (const float side : {1.0F, -1.0F}) {
+    // Its high face against the tyre.
+    art::show(chocks.add_child("Chock", car::front_wheel * Vec3{side, 0, 1} + Vec3{0, 0, car::wheel_radius + 0.1F},
+                               {0, -90, 0}),
+              art::model("wheel chock", [](art::Modeller m) {
+                m.with(art::finish::driftwood).extrude({{-0.1F, 0}, {0.12F, 0}, {-0.1F, 0.14F}}, 0.2F);
+              }));
+  }
+  return chocks;
+}
+
+/// The ignition: the key goes in at the driver's door.
+Object& add_ignition(HouseScene& scene, Object& driver) {
+  Object& lock = aimed_at(driver.add_child("Door lock", {0.05F, 0.46F, -0.92F}), {0.2F, 0.3F, 0.3F});
+  const art::PickupDesign& key_looks = *art::pickup_design("car_key");
+  art::show(lock.add_child("Key", Vec3{0.02F, 0, 0}, {0, 0, -90}), art::model("car_key", key_looks.design));
+  lock.child(0)->set_active(false);
+  opens_with(lock, AnimationClip{"Abrir"}.show("Key", 0).turn("Key", {{0.2F, {}}, {0.5F, {90, 0, 0}}}));
+  lock.add<need_car_key>();
+  scene.hud.name(lock, {"Keyhole", "Замок зажигания"});
+  return lock;
+}
+
+/// The tank, behind the flap on the passenger's side.
+Object& add_fuel_cap(HouseScene& scene, Object& root) {
+  Object& tank = aimed_at(root.add_child("Fuel cap", car::fuel_cap), {0.25F, 0.3F, 0.35F});
+  part(tank.add_child("Flap", {0, 0, 0.06F}), "Cap", {0, 0, -0.06F}, "car fuel flap", car::fuel_flap);
+  opens_with(tank, AnimationClip{"Abrir"}.turn("Flap", {{0, {}}, {0.4F, {0, 100, 0}, Ease::out}}));
+  tank.add<need_gasoline>().uiManager = scene.hud.messages;
+  scene.hud.name(tank, {"Petrol cap", "Бензобак"});
+  return tank;
+}
+
+/// The battery goes in under the bonnet, which is left up.
+Object& add_bonnet(HouseScene& scene, Object& root) {
+  Object& bonnet = part(root, "Bonnet", car::bonnet_hinge, "car bonnet", car::bonnet);
+  // Above the body's solid, where a look at the bonnet reaches it.
+  aimed_at(bonnet, {1.5F, 0.3F, 1.1F}, {0, 0.28F, 0.6F});
+  const art::PickupDesign& battery_looks = *art::pickup_design("battery");
+  const Ref<Object> battery =
+      part(root, "Battery", car::battery_tray + Vec3{0, 0.02F, 0}, "battery", battery_looks.design).set_active(false);
+  opens_with(bonnet,
+             AnimationClip{"Abrir"}.turn("", {{0, {}}, {0.8F, {-52, 0, 0}, Ease::out}}).event(0.6F, [battery](Object&) {
+               set_active(battery, true);
+             }));
+  bonnet.add<need_battery>();
+  scene.hud.name(bonnet, {"Bonnet", "Капот"});
+  return bonnet;
+}
+
+/// The passenger's seat takes the woman from the arms of whoever walks up to it carrying her.
+Object& add_passenger_seat(HouseScene& scene, Object& root) {
+  Object& seat = root.add_child("Passenger seat", {-car::half_width - 0.55F, 0, car::door_hinge.z - 0.5F});
+  seat.add<Body>(Motion::kinematic);
+  aimed_at(seat.add_child("Door"), {0.5F, 1.2F, 1.1F}, {0.25F, 0.85F, 0});
+  seat.add_child("Beside")
+      .set_layer(layer::Zona)
+      .add<BoxCollider>(Vec3{1.1F, 2, 1.8F}, Vec3{0, 1, 0})
+      .set_trigger(true);
+  seat.add<need_woman>().woman_in_car =
+      part(root, "Woman in the car", car::passenger_seat + Vec3{0, 0.03F, 0}, "woman seated", art::woman::seated)
+          .set_active(false);
+  scene.hud.name(seat, {"Passenger seat", "Пассажирское сиденье"});
+  return seat;
+}
+
+/// Every copy of what the car takes that the level may have laid, and the places that take them, which the
+/// difficulty's set-up brings out as the run asks for them.
+void hand_to_setup(EstadoEscena& setup, Object& lock, Object& tank, Object& bonnet, Object& seat) {
+  const auto copy = [](const Refs<Object>& copies, std::size_t index) {
+    return index < copies.size() ? copies[index] : Ref<Object>{};
+  };
+  auto& filler = *tank.get<need_gasoline>();
+  filler.gasoline = copy(setup.gasoline, 0);
+  filler.gasoline1 = copy(setup.gasoline, 1);
+  filler.gasoline2 = copy(setup.gasoline, 2);
+  auto& slot = *bonnet.get<need_battery>();
+  slot.battery = copy(setup.battery, 0);
+  slot.battery1 = copy(setup.battery, 1);
+  slot.battery2 = copy(setup.battery, 2);
+  auto& ignition = *lock.get<need_car_key>();
+  ignition.real_car_key = copy(setup.car_key, 0);
+  ignition.real_car_key1 = copy(setup.car_key, 1);
+
+  for (Object* consumer : {&lock, &tank, &bonnet, &seat}) consumer->set_active(false);
+  setup.need_car_key = lock;
+  setup.need_gasoline = tank;
+  setup.need_battery = bonnet;
+  setup.need_woman = seat;
+}
+
 Car build_car(HouseScene& scene) {
   const Pose spot = scene.house.place("car");
   Object& root = Object::create("Car").set_pose(spot);
@@ -130,85 +224,10 @@ Car build_car(HouseScene& scene) {
              AnimationClip{"Abrir"}.turn(
                  driver.name(), {{0, {}}, {0.7F, {0, -68, 0}, Ease::out}, {1.3F, {0, -68, 0}}, {1.9F, {}, Ease::in}}));
   scene.hud.name(root, {"Car", "Машина"});
+  escape.static_obj = add_chocks(root);
 
-  // Chocks before the front wheels, kicked away as it opens.
-  Object& chocks = root.add_child("Chocks");
-  for (const float side : {1.0F, -1.0F}) {
-    // Its high face against the tyre.
-    art::show(chocks.add_child("Chock", car::front_wheel * Vec3{side, 0, 1} + Vec3{0, 0, car::wheel_radius + 0.1F},
-                               {0, -90, 0}),
-              art::model("wheel chock", [](art::Modeller m) {
-                m.with(art::finish::driftwood).extrude({{-0.1F, 0}, {0.12F, 0}, {-0.1F, 0.14F}}, 0.2F);
-              }));
-  }
-  escape.static_obj = chocks;
-
-  // The ignition: the key goes in at the driver's door.
-  Object& lock = aimed_at(driver.add_child("Door lock", {0.05F, 0.46F, -0.92F}), {0.2F, 0.3F, 0.3F});
-  const art::PickupDesign& key_looks = *art::pickup_design("car_key");
-  art::show(lock.add_child("Key", Vec3{0.02F, 0, 0}, {0, 0, -90}), art::model("car_key", key_looks.design));
-  lock.child(0)->set_active(false);
-  opens_with(lock, AnimationClip{"Abrir"}.show("Key", 0).turn("Key", {{0.2F, {}}, {0.5F, {90, 0, 0}}}));
-  auto& ignition = lock.add<need_car_key>();
-  scene.hud.name(lock, {"Keyhole", "Замок зажигания"});
-
-  // The tank, behind the flap on the passenger's side.
-  Object& tank = aimed_at(root.add_child("Fuel cap", car::fuel_cap), {0.25F, 0.3F, 0.35F});
-  part(tank.add_child("Flap", {0, 0, 0.06F}), "Cap", {0, 0, -0.06F}, "car fuel flap", car::fuel_flap);
-  opens_with(tank, AnimationClip{"Abrir"}.turn("Flap", {{0, {}}, {0.4F, {0, 100, 0}, Ease::out}}));
-  auto& filler = tank.add<need_gasoline>();
-  filler.uiManager = scene.hud.messages;
-  scene.hud.name(tank, {"Petrol cap", "Бензобак"});
-
-  // The battery goes in under the bonnet, which is left up.
-  Object& bonnet = part(root, "Bonnet", car::bonnet_hinge, "car bonnet", car::bonnet);
-  // Above the body's solid, where a look at the bonnet reaches it.
-  aimed_at(bonnet, {1.5F, 0.3F, 1.1F}, {0, 0.28F, 0.6F});
-  const art::PickupDesign& battery_looks = *art::pickup_design("battery");
-  const Ref<Object> battery =
-      part(root, "Battery", car::battery_tray + Vec3{0, 0.02F, 0}, "battery", battery_looks.design).set_active(false);
-  opens_with(bonnet,
-             AnimationClip{"Abrir"}.turn("", {{0, {}}, {0.8F, {-52, 0, 0}, Ease::out}}).event(0.6F, [battery](Object&) {
-               set_active(battery, true);
-             }));
-  bonnet.add<need_battery>();
-  scene.hud.name(bonnet, {"Bonnet", "Капот"});
-
-  // The passenger's seat takes the woman from the arms of whoever walks up to it carrying her.
-  Object& seat = root.add_child("Passenger seat", {-car::half_width - 0.55F, 0, car::door_hinge.z - 0.5F});
-  seat.add<Body>(Motion::kinematic);
-  aimed_at(seat.add_child("Door"), {0.5F, 1.2F, 1.1F}, {0.25F, 0.85F, 0});
-  seat.add_child("Beside")
-      .set_layer(layer::Zona)
-      .add<BoxCollider>(Vec3{1.1F, 2, 1.8F}, Vec3{0, 1, 0})
-      .set_trigger(true);
-  auto& passenger = seat.add<need_woman>();
-  passenger.woman_in_car =
-      part(root, "Woman in the car", car::passenger_seat + Vec3{0, 0.03F, 0}, "woman seated", art::woman::seated)
-          .set_active(false);
-  scene.hud.name(seat, {"Passenger seat", "Пассажирское сиденье"});
-
-  // Every copy of what it takes that the level may have laid.
-  const auto copy = [](const Refs<Object>& copies, std::size_t index) {
-    return index < copies.size() ? copies[index] : Ref<Object>{};
-  };
-  EstadoEscena& setup = *scene.setup;
-  filler.gasoline = copy(setup.gasoline, 0);
-  filler.gasoline1 = copy(setup.gasoline, 1);
-  filler.gasoline2 = copy(setup.gasoline, 2);
-  auto& slot = *bonnet.get<need_battery>();
-  slot.battery = copy(setup.battery, 0);
-  slot.battery1 = copy(setup.battery, 1);
-  slot.battery2 = copy(setup.battery, 2);
-  ignition.real_car_key = copy(setup.car_key, 0);
-  ignition.real_car_key1 = copy(setup.car_key, 1);
-
-  // The difficulty's set-up brings out the ones that the run asks for.
-  for (Object* consumer : {&lock, &tank, &bonnet, &seat}) consumer->set_active(false);
-  setup.need_car_key = lock;
-  setup.need_gasoline = tank;
-  setup.need_battery = bonnet;
-  setup.need_woman = seat;
+  hand_to_setup(*scene.setup, add_ignition(scene, driver), add_fuel_cap(scene, root), add_bonnet(scene, root),
+                add_passenger_seat(scene, root));
 
   Object& engine = root.add_child("Engine", {0, 0.7F, 1.5F});
   AudioSource& running = add_speaker(engine, 0.7F, 30);

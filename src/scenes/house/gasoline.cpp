@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "art/furniture/clutter.h"
 #include "art/modelling/model.h"
 #include "engine/animation/timeline.h"
@@ -106,8 +108,8 @@ void add_fire_ending(HouseScene& scene) {
   Timeline timeline;
   float at = 0.8F;
   int n = 0;
-  for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot) {
-    const Pose floor = scene.house.room(spot->room).at(spot->at.x, spot->at.y);
+  for (const auto& spot : std::ranges::reverse_view(spots)) {
+    const Pose floor = scene.house.room(spot.room).at(spot.at.x, spot.at.y);
     Object& fire = flames(ending, fmt::format("Fire {}", ++n), floor.position, {1.4F, 1.1F, 0.1F}, 90).object();
     fire.add<Light>(Color::hex(0xFF8A3A), 2.2F, 7);
     timeline.show(fire, at);

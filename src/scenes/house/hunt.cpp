@@ -396,7 +396,7 @@ Object& add_face(Object& parent, const Pose& pose, std::string state, const Jolt
   face.set_active(false);
   AnimationClip lunge = lunge_clip(state, "Look", {0, 0, 1.1F}, 0.9F, jolt);
   if (seen) lunge.event(0, std::move(seen));
-  holder.add<Animator>(AnimatorController{}.state(state, std::move(lunge)));
+  holder.add<Animator>(AnimatorController{}.state(state, lunge));
   return holder;
 }
 

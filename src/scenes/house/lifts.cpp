@@ -119,6 +119,31 @@ ShaftLift shaft_lift(HouseScene& scene, std::string_view shaft_name, std::string
   return made;
 }
 
+/// Inside: the button that sends the empty cabin back up, the carrier of loose things, and the volume that takes
+/// whoever carries the woman up without a hand free.
+void add_inside_the_cabin(HouseScene& scene, Object& car, Vec3 size, CustomMovement& ride, button_elevator& up,
+                          Object& cell_stop) {
+  Object& inner =
+      pressable(car, "Cabin button", in_cabin(car, {{size.x / 2 - 0.06F, 1.3F, -0.5F}, look_rotation(-axis::right)}),
+                "lift call button", art::lift::call_button, scene.hud, {"Lift button", "Кнопка лифта"});
+  auto& back = inner.add<elevator_button>();
+  back.customMovement = ride;
+  back.uiManager = scene.hud.messages;
+  back.buttonSound = load_sound("button");
+
+  Object& carrier = car.add_child("Carrier", {0, 0.6F, 0}).set_layer(layer::Zona);
+  carrier.add<BoxCollider>(Vec3{size.x - 0.3F, 1.1F, size.z - 0.3F}).set_trigger(true);
+  auto& loose = carrier.add<ObjectTeleporter>();
+  loose.teleportPoint = car.add_child("Carried things", {0.5F, 0.3F, -0.6F});
+  loose.anchorObject = car;
+
+  Object& carrying = car.add_child("Carrying her", {0, 1, 0}).set_layer(layer::Zona);
+  carrying.add<BoxCollider>(Vec3{size.x - 0.4F, 2, size.z - 0.6F}).set_trigger(true);
+  auto& her_ride = carrying.add<CarriedRide>();
+  her_ride.button = up;
+  her_ride.stop = cell_stop;
+}
+
 void add_cabin(HouseScene& scene) {
   // The first stop is the garage, where the cabin waits, and the second is the cell.
   const ShaftLift at = shaft_lift(scene, "LiftShaft", "Lift", {"Garage", "Garage stop"}, {"Cell", "Cell stop"}, 0.1F);
@@ -195,27 +220,7 @@ void add_cabin(HouseScene& scene) {
   panel_lift& to_garage = panel(panel_lift::PlatformType::Panel1, cell_floor, "Panel up");
   for (panel_lift* each : {&to_cell, &to_garage}) each->disableColliders = panels;
 
-  // Inside: the button that sends the empty cabin back up, the carrier of loose things, and the volume that takes
-  // whoever carries the woman up without a hand free.
-  Object& inner =
-      pressable(car, "Cabin button", in_cabin(car, {{size.x / 2 - 0.06F, 1.3F, -0.5F}, look_rotation(-axis::right)}),
-                "lift call button", art::lift::call_button, scene.hud, {"Lift button", "Кнопка лифта"});
-  auto& back = inner.add<elevator_button>();
-  back.customMovement = ride;
-  back.uiManager = scene.hud.messages;
-  back.buttonSound = click;
-
-  Object& carrier = car.add_child("Carrier", {0, 0.6F, 0}).set_layer(layer::Zona);
-  carrier.add<BoxCollider>(Vec3{size.x - 0.3F, 1.1F, size.z - 0.3F}).set_trigger(true);
-  auto& loose = carrier.add<ObjectTeleporter>();
-  loose.teleportPoint = car.add_child("Carried things", {0.5F, 0.3F, -0.6F});
-  loose.anchorObject = car;
-
-  Object& carrying = car.add_child("Carrying her", {0, 1, 0}).set_layer(layer::Zona);
-  carrying.add<BoxCollider>(Vec3{size.x - 0.4F, 2, size.z - 0.6F}).set_trigger(true);
-  auto& her_ride = carrying.add<CarriedRide>();
-  her_ride.button = up;
-  her_ride.stop = cell_stop;
+  add_inside_the_cabin(scene, car, size, ride, up, cell_stop);
 }
 
 void add_service_lift(HouseScene& scene) {

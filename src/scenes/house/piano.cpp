@@ -26,8 +26,6 @@
 namespace encerrado::scenes {
 namespace {
 
-namespace finish = art::finish;
-
 /// A key's pivot rests tipped back by this much, with the key laid flat again below it: the press tips it to the
 /// pressed pose's -82 degrees, so that its front dips by four.
 constexpr float key_rest_pitch = -86;

@@ -29,7 +29,6 @@ namespace encerrado::scenes {
 namespace {
 
 namespace figure = art::psychopath;
-namespace finish = art::finish;
 
 /// The three warnings of the knife, in the order in which its touches show them.
 const std::array<Words, 3> warnings{{

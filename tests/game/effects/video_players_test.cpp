@@ -43,7 +43,7 @@ TEST_F(VideoPlayersTest, TheRandomPlayerPlaysAClipWithItsOwnTextOrNothingWhenThe
     bool plays;
   };
   for (const Case& row : {Case{1, 1, true}, Case{3, 2, false}, Case{0, 0, false}}) {
-    relaunch(static_cast<std::uint64_t>(row.clips + 1));
+    relaunch(static_cast<std::uint64_t>(row.clips) + 1);
     auto& random = make<RandomVideoPlayer>();
     random.videoPlayer = random.object().add<VideoPlayer>();
     random.videoPlayer->play_on_awake = false;

@@ -7,7 +7,7 @@ namespace encerrado {
 
 void ElevatorController::move_to(Ref<Object> floor) {
   if (isMoving) return;
-  targetPosition = std::move(floor);
+  targetPosition = floor;
   start(travel());
 }
 

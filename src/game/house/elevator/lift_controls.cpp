@@ -135,6 +135,7 @@ Sequence panel_lift::switch_colliders_off() {
 }
 
 void ObjectTeleporter::on_trigger_enter(Collider& other) {
+  if (other.is_trigger()) return;  // another volume, such as the player's sense of being watched, is nothing to carry
   const std::string& name = other.object().name();
   if (!lift_powered(electricalPanel)) {
     return log::info("Телепорт заблокирован: не все колбы установлены. Объект {} проигнорирован.", name);
