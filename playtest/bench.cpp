@@ -258,7 +258,7 @@ Result run_bench(const Options& given) {
   session.launch();
   keep_full_resolution();
   session.frame();
-  const double menu_seconds = seconds_since_launch();
+  const double start_seconds = seconds_since_launch();
 
   const auto load_began = Clock::now();
   session.load("EscenaJuego");
@@ -296,7 +296,7 @@ Result run_bench(const Options& given) {
       .number("frame_ms_median", quantile(walk.frame_ms, 0.5))
       .number("frame_ms_p99", quantile(walk.frame_ms, 0.99))
       .number("simulation_speed", speed)
-      .number("menu_seconds", menu_seconds)
+      .number("start_seconds", start_seconds)
       .number("house_load_seconds", house_load_seconds)
       .number("peak_mib", peak_mebibytes())
       .number("frames", static_cast<double>(walk.frame_ms.size()))
