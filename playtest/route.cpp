@@ -1,4 +1,3 @@
-#include <bit>
 #include <chrono>
 
 #include "bot.h"
@@ -8,19 +7,6 @@
 
 namespace encerrado::playtest {
 namespace {
-
-/// Over every object's pose and switch.
-std::string state_hash() {
-  std::uint64_t hash = 0;
-  const auto mix = [&](std::uint32_t bits) { hash = Random{hash ^ bits}.bits(); };
-  for (const Ref<Object>& object : all_objects()) {
-    mix(object->active() ? 1 : 0);
-    const auto [at, turn] = object->pose();
-    for (const float number : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w})
-      mix(std::bit_cast<std::uint32_t>(number));
-  }
-  return fmt::format("{:016x}", hash);
-}
 
 std::string difficulty_of_run() {
   const Ref run = EstadoJuego::estadoJuego;
@@ -49,7 +35,7 @@ Result run_route(const std::string& name, const Options& options) {
       .list("achievements", {unlocked.begin(), unlocked.end()})
       .number("game_seconds", clock::now())
       .number("wall_seconds", std::chrono::duration<double>{std::chrono::steady_clock::now() - began}.count())
-      .text("state_hash", state_hash());
+      .text("state_hash", session.state_hash());
 }
 
 }  // namespace encerrado::playtest

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <bit>
+
 #include "engine/input/input_devices.h"
 #include "engine/platform/region.h"
 #include "engine/platform/window.h"
@@ -54,8 +56,33 @@ void Session::launch() {
   world_.load_requested_scene();
 }
 
+namespace {
+
+constexpr int frames_between_traces = 600;
+
+std::uint64_t mixed(std::uint64_t hash, std::uint32_t bits) {
+  return Random{hash ^ bits}.bits();
+}
+
+std::uint64_t hash_of_every_object(std::uint64_t hash) {
+  for (const Ref<Object>& object : all_objects()) {
+    hash = mixed(hash, object->active() ? 1 : 0);
+    const auto [at, turn] = object->pose();
+    for (const float number : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w})
+      hash = mixed(hash, std::bit_cast<std::uint32_t>(number));
+  }
+  return hash;
+}
+
+}  // namespace
+
+std::string Session::state_hash() const {
+  return fmt::format("{:016x}", hash_of_every_object(trace_));
+}
+
 void Session::frame() {
   world_.advance(frame_time);
+  if (++frames_ % frames_between_traces == 0) trace_ = hash_of_every_object(trace_);
   watch_player();
   if (after_each_frame) after_each_frame();
 }

@@ -71,6 +71,8 @@ public:
   const std::vector<std::string>& scenes() const { return scenes_; }
   int deaths() const { return deaths_; }
   int shots() const { return shots_; }
+  /// Over every object's pose and switch now, and every ten seconds of the run before: one seed, one hash.
+  std::string state_hash() const;
 
 private:
   void watch_player();
@@ -81,6 +83,8 @@ private:
   std::vector<std::string> scenes_;
   int deaths_ = 0;
   int shots_ = 0;
+  int frames_ = 0;
+  std::uint64_t trace_ = 0;
   bool dead_ = false;
 };
 
