@@ -15,7 +15,7 @@ struct Slot {
 };
 
 // clang-format off
-constexpr std::array<Slot, 53> in_child_order{{
+constexpr auto in_child_order = std::to_array<Slot>({
     {"bambu", &Hands::bambu},
     {"martillo", &Hands::martillo},
     {"pinza", &Hands::pinza},
@@ -69,7 +69,7 @@ constexpr std::array<Slot, 53> in_child_order{{
     {"note1", &Hands::note1},
     {"note2", &Hands::note2},
     {"note3", &Hands::note3},
-}};
+});
 // clang-format on
 
 }  // namespace
