@@ -1,6 +1,7 @@
 // `playtest bench`: what a frame of the house costs, beside the least that any frame can cost. See
 // docs/architecture.md.
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -67,6 +68,13 @@ double seconds_since_launch() {
     return static_cast<double>(since_boot.tv_sec) + static_cast<double>(since_boot.tv_nsec) * 1e-9 - started;
   }
   return milliseconds_since(program_began) / 1000;
+}
+
+/// What the program has allocated and not freed, the device's memory among it where there is no GPU. The resident
+/// set would also count what the allocator keeps for later, which settles over the first few runs.
+double allocated_mebibytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 double peak_mebibytes() {
@@ -245,6 +253,23 @@ Floor time_floor(Session& session) {
   return floor;
 }
 
+/// Runs of the house in one launch, each from the menu, to see that nothing is kept from one to the next.
+constexpr int runs_for_growth = 20;
+constexpr int frames_of_each_run = 30;
+
+/// How much more the process holds after the last of those runs than after the first.
+double growth_over_runs(Session& session) {
+  double first = 0;
+  for (int run = 1; run <= runs_for_growth; ++run) {
+    session.launch();
+    session.frame();
+    session.load("EscenaJuego");
+    for (int frame = 0; frame < frames_of_each_run; ++frame) session.frame();
+    if (run == 1) first = allocated_mebibytes();
+  }
+  return allocated_mebibytes() - first;
+}
+
 }  // namespace
 
 Result run_bench(const Options& given) {
@@ -288,6 +313,7 @@ Result run_bench(const Options& given) {
   }
   result.succeeded = result.succeeded && walk.floors == 4;
   const Floor floor = time_floor(session);
+  const double growth = growth_over_runs(session);
 
   return result.flag("reached", result.succeeded)
       .number("floor_ms", floor.frame_ms)
@@ -299,6 +325,7 @@ Result run_bench(const Options& given) {
       .number("start_seconds", start_seconds)
       .number("house_load_seconds", house_load_seconds)
       .number("peak_mib", peak_mebibytes())
+      .number("growth_mib", growth)
       .number("frames", static_cast<double>(walk.frame_ms.size()))
       .number("rooms", walk.rooms)
       .number("floors", walk.floors)
