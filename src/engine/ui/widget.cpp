@@ -57,4 +57,13 @@ Object& add_widget(Object& parent, std::string name, const Layout& layout) {
   return parent.add_child(std::move(name)).add<Widget>(layout).object();
 }
 
+void Column::on_late_frame() {
+  float below_top = top;
+  for (const Ref<Widget>& row : rows) {
+    if (!row || !row->object().active()) continue;
+    row->layout.offset.y = -below_top;
+    below_top += step;
+  }
+}
+
 }  // namespace encerrado

@@ -95,6 +95,18 @@ public:
   bool takes_pointer = true;
 };
 
+/// Stacks the widgets that it is given from its top down, in order, a step apart, and closes up the place of any that
+/// is hidden, so that a button shown only now and then leaves no gap.
+class Column : public Component {
+public:
+  Refs<Widget> rows;
+  /// How far below its anchor the first row is placed.
+  float top = 0;
+  float step = 64;
+
+  void on_late_frame() override;
+};
+
 /// A new root object with a canvas.
 Canvas& add_canvas(std::string name, int order = 0);
 /// A new child with a widget.

@@ -422,6 +422,14 @@ void add_main_panel(Menu& menu) {
   menu.state.publicidadBoton = privacy.object();
 
   add_button(panel, {"Quit", "Выход"}, stacked(6)).object().add<BotonSalir>();
+
+  // Skins and privacy are not always offered.
+  auto& column = panel.add<Column>();
+  column.top = 120;
+  column.step = row_step;
+  for (const Ref<Button>& button : panel.get_all_in_children<Button>(Inactive::include)) {
+    if (button->object().parent() == &panel) column.rows.push_back(button->object().get<Widget>());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace encerrado {
 namespace {
 
 using Action = input_event::Finger::Action;
+using testing::ElementsAre;
 
 const Layout row = Layout::at(anchor::centre, {0, 0}, {400, 60});
 
@@ -49,6 +50,26 @@ TEST_F(Widgets, AClickReachesOnlyTheTopmostControlThatCanTakeIt) {
   button.interactable = true;
   canvas.set_enabled(false);
   EXPECT_FALSE(lands());
+}
+
+TEST_F(Widgets, AColumnClosesUpWhereARowIsHidden) {
+  auto& column = root.add<Column>();
+  column.top = 10;
+  column.step = 50;
+  for (const char* name : {"First", "Second", "Third"}) {
+    column.rows.push_back(add_widget(root, name, Layout::at(anchor::top, {0, 0}, {100, 40})).get<Widget>());
+  }
+  const auto offsets = [&] {
+    run_frames(1);
+    std::vector<float> ys;
+    for (const Ref<Widget>& row : column.rows) ys.push_back(row->layout.offset.y);
+    return ys;
+  };
+  EXPECT_THAT(offsets(), ElementsAre(-10, -60, -110));
+  column.rows[1]->object().set_active(false);
+  EXPECT_EQ(offsets()[2], -60);
+  column.rows[1]->object().set_active(true);
+  EXPECT_THAT(offsets(), ElementsAre(-10, -60, -110));
 }
 
 TEST_F(Widgets, TheMouseIsFreeWhileThereIsSomethingToClickOrNoFocus) {
