@@ -25,8 +25,12 @@ Wave hinge(double seconds, double pitch) {
       .normalize();
 }
 
+/// The slab against the frame: the knock of both, the weight behind it, and the latch falling in.
 Wave shut(double pitch, double force) {
-  return wood(pitch, 0.45 + 0.3 * force, 0.3).add(thud(pitch * 0.7, 0.3), 0, force).add(latch(1250), 0.012, 0.45);
+  return wood(pitch, 0.45 + 0.3 * force, 0.3)
+      .add(wood(about(pitch * 2.7, 0.1), 0.7, 0.1), 0.002, 0.8)
+      .add(thud(pitch * 0.8, 0.25), 0, force * 0.7)
+      .add(latch(1250), 0.012, 0.5);
 }
 
 Wave key_turning() {
