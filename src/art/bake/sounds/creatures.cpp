@@ -47,9 +47,9 @@ Wave weeping(double pitch, double size) {
 /// One blow of the heart: the chest's thump, which small speakers can still give, over a deep shake.
 Wave heart_valves(double pitch, double ring) {
   return thud(pitch, ring)
-      .add(thud(pitch * 2.4, ring * 0.6), 0.003, 0.7)
-      .add(burst(pitch * 4, ring * 0.45, 1.4), 0, 0.3)
-      .drive(1.6)
+      .add(thud(pitch * 2.4, ring * 0.6), 0.003, 0.9)
+      .add(burst(pitch * 4, ring * 0.45, 1.4), 0, 0.5)
+      .drive(2.6)
       .low_pass(900);
 }
 
@@ -66,7 +66,7 @@ void add_player(Shelf& shelf) {
         for (int i = 0; i < 4; ++i) beats.add(heartbeat(), i * length / 4 + between(-0.012, 0.012));
         return beats.in(rooms::close);
       },
-      1);
+      1.15);
   shelf.loop(
       "breathing", 4.5,
       [](double length) {
