@@ -1,3 +1,4 @@
+#include <array>
 #include <complex>
 #include <filesystem>
 
@@ -16,6 +17,51 @@ double strength_at(const Samples& samples, double frequency) {
     sum += std::polar<double>(1, 2 * pi * frequency * i / samples.rate) * static_cast<double>(samples.values[i]);
   }
   return std::abs(sum);
+}
+
+/// The share of the energy of `sounds`, taken together, that lies above `cutoff`, in decibels. Two poles are steep
+/// enough to keep a deep boom from passing for a crack.
+double decibels_above(const Sounds& sounds, double cutoff) {
+  double all = 0;
+  double above = 0;
+  for (const Sound& sound : sounds) {
+    const Samples samples = sound->decode();
+    const double kept = std::exp(-2 * pi * cutoff / samples.rate);
+    std::array<double, 2> passed{};
+    std::array<double, 2> before{};
+    for (const std::int16_t value : samples.values) {
+      double input = value;
+      for (std::size_t pole = 0; pole < passed.size(); ++pole) {
+        passed[pole] = kept * (passed[pole] + input - std::exchange(before[pole], input));
+        input = passed[pole];
+      }
+      all += static_cast<double>(value) * value;
+      above += input * input;
+    }
+  }
+  return 10 * std::log10(above / all);
+}
+
+TEST(BakedSounds, TheSoundsHeardMostCarryWhatTheEarNeeds) {
+  struct Case {
+    const char* name;
+    Sounds sounds;
+    double cutoff;
+    double least_decibels;
+  };
+  // A heel's crack, and his chain: what lets a step be placed, and be dulled by a wall or from behind.
+  const auto step = [](const char* name) { return Case{name, load_sounds(name), 1500, -19.5}; };
+  const Case cases[]{
+      step("step_wood"),
+      step("step_stairs"),
+      step("heavy_step_wood"),
+      step("heavy_step_stairs"),
+      // The knock of a shutting door, over its boom.
+      {"door_close", {load_sound("door_close")}, 1500, -16.5},
+      // The chest's thump, which a small speaker can give.
+      {"heartbeat", {load_sound("heartbeat")}, 150, -10},
+  };
+  for (const Case& each : cases) EXPECT_GT(decibels_above(each.sounds, each.cutoff), each.least_decibels) << each.name;
 }
 
 TEST(BakedSounds, EveryEffectIsAudibleAndNoneClips) {

@@ -44,16 +44,29 @@ Wave weeping(double pitch, double size) {
       .add(cry({1.4, [=](double time) { return wail(time) * tremble(time); }, oh, oo, 0.2, size}), 1.5, 0.9);
 }
 
+/// One blow of the heart: the chest's thump, which small speakers can still give, over a deep shake.
+Wave heart_valves(double pitch, double ring) {
+  return thud(pitch, ring)
+      .add(thud(pitch * 2.4, ring * 0.6), 0.003, 0.9)
+      .add(burst(pitch * 4, ring * 0.45, 1.4), 0, 0.5)
+      .drive(2.6)
+      .low_pass(900);
+}
+
+/// Lub, long and low; then dub, shorter, higher and sharper.
+Wave heartbeat() {
+  return heart_valves(about(50, 0.03), 0.2).add(heart_valves(about(68, 0.03), 0.12), about(0.27, 0.03), 0.75);
+}
+
 void add_player(Shelf& shelf) {
   shelf.loop(
       "heartbeat", 3.2,
       [](double length) {
         Wave beats;
-        for (int i = 0; i < 4; ++i)
-          beats.add(thud(52, 0.3).add(thud(66, 0.22), 0.23, 0.75).drive(3).low_pass(380), i * length / 4);
-        return beats;
+        for (int i = 0; i < 4; ++i) beats.add(heartbeat(), i * length / 4 + between(-0.012, 0.012));
+        return beats.in(rooms::close);
       },
-      1.2);
+      1.15);
   shelf.loop(
       "breathing", 4.5,
       [](double length) {

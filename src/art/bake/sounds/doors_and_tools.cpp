@@ -19,11 +19,18 @@ Wave hinge(double seconds, double pitch) {
                       {seconds * about(0.5, 0.25), top},
                       {seconds * 0.8, top * 0.6},
                       {seconds, 22}};
-  return creak(seconds, slips, 330).add(squeal(seconds, slips, 900), 0, 0.35).normalize();
+  return creak(seconds, slips, 330)
+      .add(whine(seconds, slips, 7), 0, 0.3)
+      .add(squeal(seconds, slips, 900), 0, 0.1)
+      .normalize();
 }
 
+/// The slab against the frame: the knock of both, the weight behind it, and the latch falling in.
 Wave shut(double pitch, double force) {
-  return wood(pitch, 0.45 + 0.3 * force, 0.3).add(thud(pitch * 0.7, 0.3), 0, force).add(latch(1250), 0.012, 0.45);
+  return wood(pitch, 0.45 + 0.3 * force, 0.3)
+      .add(wood(about(pitch * 2.7, 0.1), 0.7, 0.1), 0.002, 0.8)
+      .add(thud(pitch * 0.8, 0.25), 0, force * 0.7)
+      .add(latch(1250), 0.012, 0.5);
 }
 
 Wave key_turning() {
@@ -37,7 +44,11 @@ Wave links(double seconds, int count) {
 
 void add_doors(Shelf& shelf) {
   shelf.takes("door_open", 3, [] {
-    return latch(1300).add(hinge(about(1, 0.2), 430), 0.14, 0.55).add(whoosh(0.9, 220), 0.15, 0.12).in(rooms::house);
+    return latch(1300)
+        .add(wood(about(95, 0.1), 0.35, 0.3), 0.12, 0.45)
+        .add(hinge(about(1, 0.2), 430), 0.14, 0.55)
+        .add(whoosh(0.9, 220), 0.15, 0.12)
+        .in(rooms::house);
   });
   shelf.sound("door_close", [] { return hinge(0.35, 300).gain(0.22).add(shut(88, 0.7), 0.36).in(rooms::house); });
   shelf.sound(

@@ -90,11 +90,14 @@ Wave spoken(const std::string& text, const std::string& language, const Delivery
   });
   const Wave whisper = whispered(voice);
   const Wave growl = Wave{voice}.multiply(sine(voice.seconds(), wander(32, 48, 6))).drive(5).low_pass(2600);
+  // A big chest: the synthesiser gives a man's voice little below its first resonance.
+  const Wave chest = Wave{voice}.low_pass(240).normalize();
   // The room answers before he speaks.
   Wave foreboding = Wave{whisper}.reverse().in({0.02, 0.35, 3000, 2}).reverse().normalize();
   const double lead = foreboding.seconds() - voice.seconds();
   return foreboding.gain(0.12)
       .add(voice.drive(1.6), lead)
+      .add(chest, lead, 0.3)
       .add(growl, lead, delivery.growl * 0.6)
       .add(whisper, lead + 0.015, delivery.whisper)
       .high_pass(70)

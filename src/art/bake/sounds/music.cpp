@@ -52,13 +52,16 @@ Wave riff(double step, double transposed) {
   return all;
 }
 
+/// Toms under a rattle of snares, a clang on the off-beats, and ticking sixteenths that keep the pace above it all.
 Stereo war_drums(double length, double step) {
+  const auto snared = [] { return drum(118).add(burst(about(3800), 0.1, 0.6), 0, 0.4); };
   return Stereo{}
       .add(pattern("X..X..X.X..X..xx", step, length, [] { return drum(58); }))
-      .add(pattern("..x.x..x..x.x.x...x.x..x.xx.XxXX", step / 2, length, [] { return drum(118); }), 0, 0.45, -0.45)
+      .add(pattern("..x.x..x..x.x.x...x.x..x.xx.XxXX", step / 2, length, snared), 0, 0.45, -0.45)
       .add(pattern("....X.......X..x", step, length, [] { return metal(390, 0.5).add(burst(2500, 0.15), 0, 0.7); }), 0,
            0.4, 0.35)
-      .add(pattern("Xxxx", step / 2, length, [] { return click(3200); }), 0, 0.1, 0.7);
+      .add(pattern("Xxxx", step / 2, length, [] { return click(3200).add(burst(7000, 0.03, 0.8), 0, 0.6); }), 0, 0.22,
+           0.7);
 }
 
 /// Trembling strings a semitone apart, creeping upwards.

@@ -7,12 +7,14 @@
 namespace encerrado::art::sounds {
 namespace {
 
-/// Heel, then toe.
-Wave footfall(double weight, const Maker& contact) {
+/// Heel, then toe. The heel's crack is short and high, so that a step is heard as a step on any speaker; soft ground
+/// swallows most of it.
+Wave footfall(double weight, const Maker& contact, double crack = 0.2) {
   const double roll = about(0.075, 0.25);
   return contact()
       .add(contact(), roll, 0.4)
-      .add(thud(85, 0.13), 0, weight)
+      .add(thud(about(95, 0.08), 0.11), 0, weight * 0.6)
+      .add(burst(about(2600, 0.15), 0.015, 0.9), 0, crack)
       .add(burst(1900, 0.04), 0, 0.12)
       .add(cloth(0.2), 0, 0.03);
 }
@@ -35,9 +37,10 @@ void add_steps(Shelf& shelf) {
   steps("stone", 0.4,
         [] { return footfall(0.5, [] { return stone(260).low_pass(2200).add(crunch(0.1, 3200, 700), 0, 0.2); }); });
   steps("carpet", 0.3,
-        [] { return footfall(0.8, [] { return wood(110, 0.15, 0.1).add(burst(900, 0.12), 0, 0.12); }); });
-  steps("earth", 0.35,
-        [] { return footfall(0.7, [] { return crunch(0.17, 1700, 2200).gain(0.6).add(burst(350, 0.1), 0, 0.5); }); });
+        [] { return footfall(0.8, [] { return wood(110, 0.15, 0.1).add(burst(900, 0.12), 0, 0.12); }, 0.04); });
+  steps("earth", 0.35, [] {
+    return footfall(0.7, [] { return crunch(0.17, 1700, 2200).gain(0.6).add(burst(350, 0.1), 0, 0.5); }, 0.05);
+  });
   steps("metal", 0.45, [] { return footfall(0.5, [] { return metal(120, 0.4, 0.5); }); });
   shelf.sound(
       "jump", [] { return scrape(0.1, 900).add(cloth(0.3), 0, 0.6).add(breath(0.2, vowels::uh, vowels::oo), 0, 0.5); },
@@ -47,17 +50,19 @@ void add_steps(Shelf& shelf) {
       0.7);
 }
 
-/// A boot with a big man in it, a dragging sole, and the chain of his hook.
+/// A boot with a big man in it: the crack of the heel, the weight behind it, a dragging sole, and the chain of his
+/// hook, which tells his steps from any other and, being high, lets the ear place them.
 void add_heavy_steps(Shelf& shelf) {
   const auto steps = [&](const std::string& surface, const Maker& ground) {
     shelf.takes("heavy_step_" + surface, 4, [ground] {
-      Wave chain = debris(0.16, 3, [] { return metal(about(2300, 0.3), 0.1); });
+      Wave chain = debris(0.22, 5, [] { return metal(about(2700, 0.3), 0.12); });
       return ground()
-          .add(thud(58, 0.32), 0, 0.6)
+          .add(thud(about(72, 0.08), 0.26), 0, 0.4)
           .drive(2)
-          .add(burst(1100, 0.09), 0, 0.4)
-          .add(scrape(0.26, 750), 0.11, 0.1)
-          .add(chain, 0.04, 0.05)
+          .add(burst(about(2300, 0.15), 0.025, 0.9), 0, 0.35)
+          .add(burst(1100, 0.09), 0, 0.3)
+          .add(scrape(0.24, 1300), 0.11, 0.14)
+          .add(chain, 0.03, 0.22)
           .in(rooms::house);
     });
   };

@@ -79,6 +79,17 @@ Wave squeal(double seconds, const Contour& slips, double pitch) {
   return rub(seconds, slips, 0.015, plate_modes(about(pitch), 10, 1.05, 0.16, 0.4));
 }
 
+Wave whine(double seconds, const Contour& slips, double overtone) {
+  const Contour unsteady = wander(0.97, 1.03, 7);
+  const auto rate = [&](double time) { return slips(time) * unsteady(time); };
+  return pulses(seconds, rate, 0.01)
+      .band_pass([&](double time) { return std::min(rate(time) * overtone, 7000.0); }, 2.5)
+      .gain(wander(0.4, 1, 9))
+      .fade(seconds * 0.15, seconds * 0.25)
+      .high_pass(300)
+      .normalize();
+}
+
 Wave scrape(double seconds, const Contour& centre, double grains) {
   return noise(seconds)
       .gain(wander(0.05, 0.4, grains / 8))

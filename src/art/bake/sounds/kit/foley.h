@@ -20,6 +20,8 @@ Wave burst(double centre, double ring, double resonance = 0.7);
 // Things rubbed. `slips` is how often a second they stick and slip: tens groan, hundreds squeal.
 Wave creak(double seconds, const Contour& slips, double pitch);
 Wave squeal(double seconds, const Contour& slips, double pitch);
+/// The slips' own overtones around the `overtone`th, which glide with them where a squeal rings at fixed pitches.
+Wave whine(double seconds, const Contour& slips, double overtone);
 Wave scrape(double seconds, const Contour& centre, double grains = 400);
 /// Grit, paper or splinters.
 Wave crunch(double seconds, double centre, double grains);

@@ -99,8 +99,13 @@ Wave bass(double note, double seconds) {
       .fade(0.004, 0.05);
 }
 
+/// The skin's slap and the shell's knock carry it on small speakers; the boom beneath is felt more than heard.
 Wave drum(double pitch) {
-  return thud(pitch, 0.6).add(wood(pitch * 1.6, 0.5, 0.45), 0, 0.6).add(burst(1500, 0.07), 0, 0.25).drive(1.6);
+  return thud(pitch, 0.35)
+      .add(thud(pitch * 2.6, 0.16), 0, 0.6)
+      .add(wood(pitch * 1.6, 0.5, 0.4), 0, 0.7)
+      .add(burst(about(1500), 0.05), 0, 0.5)
+      .drive(1.6);
 }
 
 Wave bowed_metal(double pitch, double seconds) {
