@@ -1,5 +1,6 @@
 #include "art/bake/cookbook.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/platform/files.h"
@@ -21,6 +22,15 @@ void Cookbook::add(std::string asset, Recipe::Bake bake) {
 void Cookbook::add(std::string asset, Fingerprint ingredients, Recipe::Bake bake) {
   const Fingerprint whole = ingredients.add(asset).add(&source_, sizeof source_);
   recipes_.push_back({std::move(asset), std::move(bake), whole});
+}
+
+Fingerprint Cookbook::baked_in(std::initializer_list<std::string_view> folders) const {
+  Fingerprint made;
+  for (const auto& [asset, fingerprint] : *baked_) {
+    if (std::ranges::any_of(folders, [&asset](std::string_view folder) { return asset.starts_with(folder); }))
+      made.add(asset).add(&fingerprint, sizeof fingerprint);
+  }
+  return made;
 }
 
 void Cookbook::copy(std::string asset, const std::string& file) {

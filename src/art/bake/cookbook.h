@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -33,7 +35,11 @@ struct Recipe {
 /// Where a chapter writes its recipes down.
 class Cookbook {
 public:
-  Cookbook(std::string project_folder, Fingerprint source) : project_{std::move(project_folder)}, source_{source} {}
+  /// What has been baked so far, by asset.
+  using Baked = std::map<std::string, std::uint64_t>;
+
+  Cookbook(std::string project_folder, Fingerprint source, const Baked& baked = {})
+      : project_{std::move(project_folder)}, source_{source}, baked_{&baked} {}
 
   /// Baked again when the chapter's source changes, or any source under `art/` that it includes.
   void add(std::string asset, Recipe::Bake bake);
@@ -46,9 +52,14 @@ public:
 
   const std::vector<Recipe>& recipes() const { return recipes_; }
 
+  /// The fingerprints of the files of an earlier course under these folders, such as "sounds/": ingredients for what
+  /// is made from them.
+  Fingerprint baked_in(std::initializer_list<std::string_view> folders) const;
+
 private:
   std::string project_;
   Fingerprint source_;
+  const Baked* baked_;
   std::vector<Recipe> recipes_;
 };
 

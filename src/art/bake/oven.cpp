@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Manifest = std::map<std::string, std::uint64_t>;
+using Manifest = Cookbook::Baked;
 
 constexpr std::string_view manifest_name = ".baked";
 
@@ -111,7 +111,7 @@ private:
     std::vector<Recipe> stale;
     for (const Chapter* chapter : Chapter::all()) {
       if (chapter->course != course) continue;
-      Cookbook book{settings_.project_folder, fingerprint_of(*chapter, settings_.project_folder)};
+      Cookbook book{settings_.project_folder, fingerprint_of(*chapter, settings_.project_folder), manifest_};
       chapter->write(book);
       for (const Recipe& recipe : book.recipes()) {
         if (!wanted_.insert(recipe.asset).second) throw std::runtime_error{"two recipes make " + recipe.asset};
