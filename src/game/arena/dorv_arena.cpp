@@ -199,16 +199,27 @@ Sequence DorvArena::barrage_throws() {
     const Ref<Object> aim = chance().pick(availableTargets);
     const int throws = chance().whole(minThrowsInSubPattern, maxThrowsInSubPattern + 1);
     for (int i = 0; i < throws && isFarAttacking; ++i) {
-      FireSingleKnife(aim, barrageKnifeSpeed, predictDuringBarrage, barrageSpread);
-      PlayThrowSound();
+      barrage_aim_ = aim;
+      if (animator) {
+        animator->restart("Attack");  // whose release calls `ThrowKnifeEvent`
+      } else {
+        fire_barrage_knife();
+      }
       co_await seconds(delayBetweenThrows);
     }
   }
 }
 
 void DorvArena::ThrowKnifeEvent() {
-  if (isPerformingBarrage || isKnifeThrown) return;
+  if (isPerformingBarrage || barrage_aim_) return fire_barrage_knife();
+  if (isKnifeThrown) return;
   start(single_throw());
+}
+
+void DorvArena::fire_barrage_knife() {
+  if (!barrage_aim_) return;
+  FireSingleKnife(std::exchange(barrage_aim_, {}), barrageKnifeSpeed, predictDuringBarrage, barrageSpread);
+  PlayThrowSound();
 }
 
 Sequence DorvArena::single_throw() {

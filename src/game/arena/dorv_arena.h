@@ -143,6 +143,8 @@ private:
   Sequence far_attack_timer(float duration);
   Sequence far_attack_cooldown();
   Sequence barrage_throws();
+  /// A barrage's knife leaves at the release of a throw of its own.
+  void fire_barrage_knife();
   Sequence barrage_cooldown();
   Sequence single_throw();
   Sequence recovery();
@@ -152,6 +154,8 @@ private:
   Sequence show_game_over();
 
   Task down_;
+  /// Where the barrage's throw that is being wound up aims.
+  Ref<Object> barrage_aim_;
 };
 
 }  // namespace encerrado

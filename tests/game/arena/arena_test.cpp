@@ -1,5 +1,6 @@
 #include "scenes/house/arena.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
@@ -128,9 +129,14 @@ TEST_F(Arena, HisFirstFarAttackIsOneThrowAndTheNextABarrage) {
   EXPECT_TRUE(boss().isPerformingBarrage);
   int thrown = 0;
   std::vector<Ref<Object>> seen;
+  const Ref animator = boss().object().get_in_children<Animator>();
   while (boss().isFarAttacking) {
     for (const Ref<Object>& knife : find_all_tagged(tag::Knife)) {
-      if (std::ranges::find(seen, knife) == seen.end()) seen.push_back(knife);
+      if (std::ranges::find(seen, knife) != seen.end()) continue;
+      seen.push_back(knife);
+      // Each knife leaves at the release of a throw of its own, not all from one wind-up.
+      EXPECT_EQ(animator->state(), "Attack");
+      EXPECT_LT(animator->state_time(), 1);
     }
     run_frames(1);
   }
