@@ -9,6 +9,7 @@
 #include "game/psychopath/noise_props.h"
 #include "scenes/managers.h"
 #include "support/in_the_house.h"
+#include "support/printing.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -19,6 +20,11 @@ struct Run {
   Dificultad difficulty;
   bool extra_locks;
 };
+
+void PrintTo(const Run& run, std::ostream* out) {
+  PrintTo(run.difficulty, out);
+  if (run.extra_locks) *out << " with extra locks";
+}
 
 /// The run's settings are chosen before the house is built, as the menu does.
 class ChosenRun : public WorldTest, public testing::WithParamInterface<Run> {

@@ -16,6 +16,7 @@
 #include "game/psychopath/vista_psicopata.h"
 #include "game/services/achievement_list.h"
 #include "support/in_the_house.h"
+#include "support/printing.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -88,6 +89,11 @@ struct Awarded {
   std::vector<std::string_view> withheld;
 };
 
+void PrintTo(const Awarded& row, std::ostream* out) {
+  PrintTo(row.difficulty, out);
+  *out << (row.seen ? ", seen" : ", unseen");
+}
+
 class EscapeAchievements : public InTheHouse<>, public testing::WithParamInterface<Awarded> {};
 
 TEST_P(EscapeAchievements, FollowTheDifficultyAndTheUnseenRun) {
@@ -118,6 +124,15 @@ struct Order {
   std::string bonus_scene;
   Ending expected;
 };
+
+void PrintTo(const Order& row, std::ostream* out) {
+  PrintTo(row.difficulty, out);
+  for (const auto& [has, what] :
+       {std::pair{row.knife, " knife"}, {row.ring, " ring"}, {row.petrol_and_lighter, " petrol"}}) {
+    if (has) *out << what;
+  }
+  *out << (row.bonus_scene.empty() ? " no bonus scene" : " bonus scene");
+}
 
 class UseOrder : public InTheHouse<>, public testing::WithParamInterface<Order> {};
 

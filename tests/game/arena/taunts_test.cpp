@@ -11,6 +11,10 @@ struct Case {
   bool english;
 };
 
+void PrintTo(const Case& row, std::ostream* out) {
+  *out << (row.language ? *row.language : "no language manager");
+}
+
 class Taunts : public WorldTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(Taunts, ComeInThePlayersLanguageEachOnceARoundEveryFiveToTwentyOneSeconds) {
