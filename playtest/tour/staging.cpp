@@ -2,6 +2,7 @@
 
 #include "bot.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/effects/scares.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
 #include "game/player/camara.h"
@@ -27,6 +28,7 @@ Psicopata& out_of_the_pictures() {
 void no_scares() {
   EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->random_screamer);
   EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->BadScenes);
+  for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
 }
 
 void shots_from(Session& session, float start, std::initializer_list<std::pair<float, std::string_view>> shots) {
