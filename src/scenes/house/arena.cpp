@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/baked_lighting.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/ui/controls.h"
@@ -161,9 +162,8 @@ void add_lamps(Arena& arena) {
     const bool red = number == 3;
     art::show(bulb, art::model(red ? "arena red bulb" : "arena bulb", [red](art::Modeller m) {
                 art::bare_bulb(
-                    m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 2.2F : 2.4F, .range = 14});
+                    m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 4.5F : 5.5F, .range = 16});
               }));
-    if (const Ref light = bulb.get_in_children<Light>()) light->dynamic = true;
   }
 }
 
@@ -439,10 +439,14 @@ Object& add_entry_shot(Arena& arena, const Ref<Psicopata>& house_psychopath) {
 
 void add_arena(HouseScene& scene) {
   Object& root = Object::create("Arena").set_position(arena_centre).set_active(false);
+  // Baked, as the house is: pools of light under the bulbs, the pillars' shadows and a bounce off the floor, where
+  // live lamps lit every pixel alike and no more than four of them at once.
+  root.add<BakedLighting>(arena_light).fill = Color::hex(0x40383A);
   Arena arena{.scene = scene, .root = root, .cover = {}};
   add_hall(arena);
   add_cover(arena);
   add_lamps(arena);
+  set_static(root);
   NavMesh& mesh = add_navigation(arena);
   add_rocks(arena);
   DorvArena& boss = add_boss(arena, mesh);
