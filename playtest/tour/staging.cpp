@@ -2,6 +2,7 @@
 
 #include "bot.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/queries.h"
 #include "game/effects/scares.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
@@ -46,6 +47,14 @@ void hold_view(Vec3 eye, Vec3 target) {
   player.object().move_by(eye - find<Camara>()->object().set_local_pose({}).position());
   // Put there, not fallen there: a drop counts from here, as after a step off a ledge.
   if (const Ref air = find<PlayerInAir>()) air->isFalling = false;
+}
+
+float eye_height_at(Vec3 floor) {
+  constexpr float standing = 1.6F;
+  constexpr float lift = 0.1F;
+  const auto ceiling =
+      physics::raycast({floor + axis::up * lift, axis::up}, standing, physics::default_layers(), Triggers::ignore);
+  return ceiling ? std::max(0.3F, lift + ceiling->distance - 0.35F) : standing;
 }
 
 void view_from(Session& session, Vec3 eye, Vec3 target) {
