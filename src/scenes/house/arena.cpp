@@ -165,6 +165,13 @@ void add_lamps(Arena& arena) {
                     m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 4.5F : 5.5F, .range = 16});
               }));
   }
+  // A caged lamp on each wall, so that the walls and the way round the pillars can be made out from anywhere.
+  for (const float yaw : {0.0F, 90.0F, 180.0F, 270.0F}) {
+    const Quat facing = from_euler({0, yaw, 0});
+    Object& lamp = arena.root.add_child(fmt::format("Wall lamp {}", yaw), facing * Vec3{0, 2.6F, -half_width});
+    lamp.set_local_rotation(facing);
+    art::show(lamp, art::model("arena wall lamp", [](art::Modeller m) { art::caged_lamp(m); }));
+  }
 }
 
 /// The navigation of the hall alone, for him.
