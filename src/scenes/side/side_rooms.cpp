@@ -199,7 +199,7 @@ Room cellar() {
                          .depth = 3.6F,
                          .height = 2.4F,
                          .floor = finish::flagstones.shaded(0.6F),
-                         .walls = finish::brick.shaded(0.55F),
+                         .walls = finish::brick.shaded(0.7F),
                          .ceiling = finish::rough_boards.shaded(0.5F),
                          .skirting = finish::stone.shaded(0.5F),
                          .openings = {{Kind::door, 1.2F}}},
@@ -224,7 +224,7 @@ Room mothers_room() {
                          .depth = 3.6F,
                          .height = 2.8F,
                          .floor = finish::planks.shaded(0.6F),
-                         .walls = finish::rose_paper.shaded(0.6F),
+                         .walls = finish::rose_paper.shaded(0.75F),
                          .openings = {{Kind::door, 1.2F}, {Kind::mirror, 4.6F}, {Kind::window, 7.0F}}},
                         "Carpet", CameraMode::Base, -4.4F, 2.2F, Color::hex(0x9C6A68), 0.75F);
   stand(room, "side mothers bed", art::iron_bed, against_back(room, 2.7F));
