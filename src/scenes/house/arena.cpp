@@ -162,7 +162,7 @@ void add_lamps(Arena& arena) {
     const bool red = number == 3;
     art::show(bulb, art::model(red ? "arena red bulb" : "arena bulb", [red](art::Modeller m) {
                 art::bare_bulb(
-                    m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 4.5F : 5.5F, .range = 16});
+                    m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 6.0F : 8.0F, .range = 18});
               }));
   }
   // A caged lamp on each wall, so that the walls and the way round the pillars can be made out from anywhere.
@@ -448,7 +448,7 @@ void add_arena(HouseScene& scene) {
   Object& root = Object::create("Arena").set_position(arena_centre).set_active(false);
   // Baked, as the house is: pools of light under the bulbs, the pillars' shadows and a bounce off the floor, where
   // live lamps lit every pixel alike and no more than four of them at once.
-  root.add<BakedLighting>(arena_light).fill = Color::hex(0x40383A);
+  root.add<BakedLighting>(arena_light).fill = Color::hex(0x544A48);
   Arena arena{.scene = scene, .root = root, .cover = {}};
   add_hall(arena);
   add_cover(arena);
