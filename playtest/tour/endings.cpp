@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "game/flow/estado_escena.h"
+#include "game/flow/extra_day_manager.h"
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
@@ -18,6 +19,10 @@ const TourLeg bad_ending{"bad-ending", [](Session& session) {
                            enter_house(session);
                            EstadoEscena::estadoEscena->hora = EstadoEscena::last_day;
                            find<Jugador>()->morir(true);
+                           const ExtraDayManager& offer = *ExtraDayManager::Instance;
+                           session.expect(
+                               "the offer of one more day", [&] { return offer.extraDayPanel->active(); }, 10);
+                           ExtraDayManager::Instance->DeclineExtraDay();
                            session.wait(8.5F);
                            session.shot("bad_ending_coming_to");
                            session.wait(3.6F);

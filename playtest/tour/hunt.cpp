@@ -83,8 +83,8 @@ void screamers(Session& session) {
     Object& scene_root = *zone.parent();
     scene_root.set_active(true);
     Animator& animator = *scare->animator;
-    const Vec3 eye = zone.position() + Vec3{0, 1.6F, 0};
-    const Vec3 at = animator.position() + Vec3{0, 1, 0};
+    const Vec3 eye = zone.position() + Vec3{0, eye_height_at(zone.position()), 0};
+    const Vec3 at = animator.position() + Vec3{0, std::min(1.0F, eye.y - zone.position().y), 0};
     look_at(session, eye, at, fmt::format("hunt_screamer_{}", i));
     animator.restart("screamer");
     session.wait(0.45F);

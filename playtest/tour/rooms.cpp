@@ -9,10 +9,15 @@ namespace encerrado::playtest {
 namespace {
 
 const TourLeg rooms{"rooms", [](Session& session) {
-                      enter_house(session);
                       for (const scenes::RoomPlan& plan : scenes::room_plans()) {
+                        // Each room as a player who walks in first sees it: not after the triggers and scares of the
+                        // rooms before it, nor with him standing in front of it.
+                        enter_house(session);
+                        out_of_the_pictures();
+                        no_scares();
                         const Pose view = scenes::Room{&plan}.viewpoint();
                         view_from(session, view.position, view.position + view.rotation * axis::forward);
+                        session.wait(0.5F);
                         session.shot(fmt::format("room_{}", plan.name));
                       }
                     }};

@@ -2,6 +2,8 @@
 
 #include "bot.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/queries.h"
+#include "game/effects/scares.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
 #include "game/player/camara.h"
@@ -27,6 +29,7 @@ Psicopata& out_of_the_pictures() {
 void no_scares() {
   EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->random_screamer);
   EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->BadScenes);
+  for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
 }
 
 void shots_from(Session& session, float start, std::initializer_list<std::pair<float, std::string_view>> shots) {
@@ -44,6 +47,14 @@ void hold_view(Vec3 eye, Vec3 target) {
   player.object().move_by(eye - find<Camara>()->object().set_local_pose({}).position());
   // Put there, not fallen there: a drop counts from here, as after a step off a ledge.
   if (const Ref air = find<PlayerInAir>()) air->isFalling = false;
+}
+
+float eye_height_at(Vec3 floor) {
+  constexpr float standing = 1.6F;
+  constexpr float lift = 0.1F;
+  const auto ceiling =
+      physics::raycast({floor + axis::up * lift, axis::up}, standing, physics::default_layers(), Triggers::ignore);
+  return ceiling ? std::max(0.3F, lift + ceiling->distance - 0.35F) : standing;
 }
 
 void view_from(Session& session, Vec3 eye, Vec3 target) {

@@ -17,6 +17,8 @@ void enter_house(Session& session);
 void hold_view(Vec3 eye, Vec3 target);
 /// The same, and lets a few frames pass.
 void view_from(Session& session, Vec3 eye, Vec3 target);
+/// How high the eyes are of whoever stands on `floor`, or crawls there under a lower ceiling.
+float eye_height_at(Vec3 floor);
 
 /// Takes each picture when its time has come, counted from `start` on the game's clock.
 void shots_from(Session& session, float start, std::initializer_list<std::pair<float, std::string_view>> shots);

@@ -132,13 +132,17 @@ void room_shell(Modeller m, const RoomPlan& plan) {
   const float h = plan.height;
   m.with(plan.floor).block({-wall, -0.1F, 0}, {w + wall, 0, d});
   // The front of the ceiling is cut away with the front wall, as in a doll's house, so that the room can be seen.
-  m.with(plan.ceiling).block({-wall, h, d * 0.45F}, {w + wall, h + 0.1F, d + wall});
-  m.with(plan.ceiling.shaded(0.6F)).block({-wall, h - 0.25F, d * 0.45F - 0.12F}, {w + wall, h + 0.1F, d * 0.45F});
+  if (!plan.seen_from_above) {
+    m.with(plan.ceiling).block({-wall, h, d * 0.45F}, {w + wall, h + 0.1F, d + wall});
+    m.with(plan.ceiling.shaded(0.6F)).block({-wall, h - 0.25F, d * 0.45F - 0.12F}, {w + wall, h + 0.1F, d * 0.45F});
+  }
   // The house goes on, unlit, beyond the side walls.
   for (const float from : {-beyond - wall, w + wall}) {
     m.with(plan.floor.shaded(0.35F)).block({from, -0.1F, 0}, {from + beyond, 0, d});
     m.with(plan.walls.shaded(0.3F)).block({from, 0, d}, {from + beyond, h, d + wall});
-    m.with(plan.ceiling.shaded(0.3F)).block({from, h, d * 0.45F}, {from + beyond, h + 0.1F, d + wall});
+    if (!plan.seen_from_above) {
+      m.with(plan.ceiling.shaded(0.3F)).block({from, h, d * 0.45F}, {from + beyond, h + 0.1F, d + wall});
+    }
   }
   const Modeller walls = m.with(plan.walls);
   for (const float x : {-wall, w}) walls.block({x, 0, 0}, {x + wall, h, d});

@@ -67,6 +67,8 @@ struct RoomPlan {
   Finish ceiling = finish::plaster.shaded(0.7F);
   Finish skirting = finish::walnut.shaded(0.6F);
   std::vector<Opening> openings;
+  /// Seen from above its ceiling, which it then goes without, as the ceiling's edge would lie across the view.
+  bool seen_from_above = false;
 };
 
 inline constexpr Vec2 door_size{1.1F, 2.15F};

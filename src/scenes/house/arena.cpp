@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/baked_lighting.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/ui/controls.h"
@@ -161,9 +162,15 @@ void add_lamps(Arena& arena) {
     const bool red = number == 3;
     art::show(bulb, art::model(red ? "arena red bulb" : "arena bulb", [red](art::Modeller m) {
                 art::bare_bulb(
-                    m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 2.2F : 2.4F, .range = 14});
+                    m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 6.0F : 8.0F, .range = 18});
               }));
-    if (const Ref light = bulb.get_in_children<Light>()) light->dynamic = true;
+  }
+  // A caged lamp on each wall, so that the walls and the way round the pillars can be made out from anywhere.
+  for (const float yaw : {0.0F, 90.0F, 180.0F, 270.0F}) {
+    const Quat facing = from_euler({0, yaw, 0});
+    Object& lamp = arena.root.add_child(fmt::format("Wall lamp {}", yaw), facing * Vec3{0, 2.6F, -half_width});
+    lamp.set_local_rotation(facing);
+    art::show(lamp, art::model("arena wall lamp", [](art::Modeller m) { art::caged_lamp(m); }));
   }
 }
 
@@ -439,10 +446,14 @@ Object& add_entry_shot(Arena& arena, const Ref<Psicopata>& house_psychopath) {
 
 void add_arena(HouseScene& scene) {
   Object& root = Object::create("Arena").set_position(arena_centre).set_active(false);
+  // Baked, as the house is: pools of light under the bulbs, the pillars' shadows and a bounce off the floor, where
+  // live lamps lit every pixel alike and no more than four of them at once.
+  root.add<BakedLighting>(arena_light).fill = Color::hex(0x544A48);
   Arena arena{.scene = scene, .root = root, .cover = {}};
   add_hall(arena);
   add_cover(arena);
   add_lamps(arena);
+  set_static(root);
   NavMesh& mesh = add_navigation(arena);
   add_rocks(arena);
   DorvArena& boss = add_boss(arena, mesh);

@@ -60,10 +60,10 @@ void add_places(HouseScene& scene, Ref<need_gasoline> tank) {
     Object& place = all.add_child(fmt::format("Gasoline place {}", ++n)).set_pose(floor).set_layer(layer::Elemento);
     Object& puddle = place.add_child("Puddle", {0, 0.012F, 0});
     MeshRenderer& looks =
-        art::show(puddle, art::model("petrol puddle", [](art::Modeller m) { art::spill(m, "mould", {1.5F, 1.2F}); }));
+        art::show(puddle, art::model("petrol puddle", [](art::Modeller m) { art::spill(m, "petrol", {1.5F, 1.2F}); }));
     for (auto& material : looks.materials) {
       material = material->copy();
-      material->set_color(Color::hex(0x9A8A50).with_alpha(0.0F));
+      material->set_color(Color::hex(0xF0E8D0).with_alpha(0.0F));
     }
     looks.casts_shadow = false;
     auto& outline = place.add<MeshOutline>();

@@ -60,6 +60,7 @@ Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, 
 
 void prepare_house_scene() {
   BakedLighting::preload(house_light);
+  BakedLighting::preload(arena_light);
 }
 
 void build_house_scene() {

@@ -238,7 +238,8 @@ void add_options(Menu& menu) {
   Button& back = add_button(options, {"Done", "Готово"}, Layout::at(anchor::bottom, {0, 28}, {250, 56}));
   back.clicked.add(menu.state, [&state = menu.state] { state.DesactivarOpciones(); });
   glide_on_press(back, menu, &MenuCameraTransform::StartTrandrpBack);
-  add_general_settings(menu, options);  // last, as its panel covers the rest
+  // Last, as what is made later is drawn over it: the settings' panel covers the rest of the options.
+  add_general_settings(menu, options);
 }
 
 void add_privacy(Menu& menu) {

@@ -171,7 +171,8 @@ Room kitchen() {
                          .height = 2.7F,
                          .floor = finish::chequered_tiles.shaded(0.65F),
                          .walls = finish::wall_tiles.shaded(0.55F),
-                         .openings = {{Kind::door, 1.2F}, {Kind::window, 5.2F}, {Kind::door, 9.0F}}},
+                         .openings = {{Kind::door, 1.2F}, {Kind::window, 5.2F}, {Kind::door, 9.0F}},
+                         .seen_from_above = true},
                         "Tile", CameraMode::Isometric3D, -3.2F, 3.2F, Color::hex(0x8C9070), 0.5F);
   stand(room, "side pantry", art::wardrobe_case, against_back(room, 2.8F));
   stand(room, "side stove", art::cooking_range, against_back(room, 4.0F));
@@ -186,7 +187,7 @@ Room kitchen() {
   art::show(bulb, art::model("side kitchen bulb", [](Modeller m) {
               art::bare_bulb(m, {.color = Color::hex(0xFFD8A0), .intensity = 0, .range = 1});
             }));
-  lamp_light(room, room.at(6.2F, 2.2F, 1.7F), Color::hex(0xFFD8A0), 1.1F, 7);
+  lamp_light(room, room.at(6.2F, 2.2F, 1.7F), Color::hex(0xFFD8A0), 1.4F, 8);
   lamp_light(room, room.at(5.2F, 1.6F, 2.8F), Color::hex(0x7890D0), 0.6F, 5);
   return room;
 }
@@ -198,11 +199,11 @@ Room cellar() {
                          .depth = 3.6F,
                          .height = 2.4F,
                          .floor = finish::flagstones.shaded(0.6F),
-                         .walls = finish::brick.shaded(0.55F),
+                         .walls = finish::brick.shaded(0.7F),
                          .ceiling = finish::rough_boards.shaded(0.5F),
                          .skirting = finish::stone.shaded(0.5F),
                          .openings = {{Kind::door, 1.2F}}},
-                        "Stone", CameraMode::Base, -4.2F, 1.0F, Color::hex(0x6A5A4A), 0.5F);
+                        "Stone", CameraMode::Base, -4.2F, 1.0F, Color::hex(0x6A5A4A), 0.8F);
   stand(room, "side jars", [](Modeller m) { art::rack(m, 1.8F); }, against_back(room, 3.4F));
   stand(room, "side crates", art::crates, against_back(room, 6.0F, 0.1F));
   stand(room, "side barrel", art::barrel, {room.at(4.9F, 0, 3.1F), no_rotation});
@@ -212,7 +213,7 @@ Room cellar() {
   art::show(bulb, art::model("side cellar bulb", [](Modeller m) {
               art::bare_bulb(m, {.color = Color::hex(0xFFB060), .intensity = 0, .range = 1});
             }));
-  lamp_light(room, room.at(4.4F, 1.9F, 1.8F), Color::hex(0xFFB060), 1.0F, 6.5F);
+  lamp_light(room, room.at(4.4F, 1.9F, 1.8F), Color::hex(0xFFB060), 2.0F, 9);
   return room;
 }
 
@@ -223,16 +224,16 @@ Room mothers_room() {
                          .depth = 3.6F,
                          .height = 2.8F,
                          .floor = finish::planks.shaded(0.6F),
-                         .walls = finish::rose_paper.shaded(0.6F),
+                         .walls = finish::rose_paper.shaded(0.75F),
                          .openings = {{Kind::door, 1.2F}, {Kind::mirror, 4.6F}, {Kind::window, 7.0F}}},
-                        "Carpet", CameraMode::Base, -4.4F, 2.2F, Color::hex(0x9C6A68), 0.45F);
+                        "Carpet", CameraMode::Base, -4.4F, 2.2F, Color::hex(0x9C6A68), 0.75F);
   stand(room, "side mothers bed", art::iron_bed, against_back(room, 2.7F));
   stand(room, "side dress form", art::dress_form, {room.at(6.2F, 0, 2.7F), from_euler({0, 200, 0})});
   stand(room, "side mothers rug", [](Modeller m) { art::rug(m, "red_rug", {2.6F, 1.5F}); },
         {room.at(4.6F, 0.005F, 1.6F), no_rotation});
   stand(room, "side candles", [](Modeller m) { art::candles(m, 3); }, {room.at(7.6F, 0, 1.0F), no_rotation});
-  lamp_light(room, room.at(7.5F, 0.6F, 1.0F), Color::hex(0xFFA050), 0.9F, 5);
-  lamp_light(room, room.at(4.6F, 2.2F, 1.4F), Color::hex(0xC08080), 0.5F, 5);
+  lamp_light(room, room.at(7.5F, 0.6F, 1.0F), Color::hex(0xFFA050), 1.2F, 6);
+  lamp_light(room, room.at(4.6F, 2.2F, 1.4F), Color::hex(0xC08080), 0.8F, 6);
   return room;
 }
 

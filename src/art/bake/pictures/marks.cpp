@@ -1,5 +1,8 @@
 // Decals: blood, damp, cobwebs and what has been scratched or daubed on the walls.
 
+#include <array>
+#include <cmath>
+
 #include "art/bake/pictures/painting.h"
 
 namespace encerrado::art {
@@ -141,6 +144,29 @@ Painting mould() {
   });
 }
 
+/// Petrol poured on a floor: a dark wet patch with a rim where it gathers, the sheen of oil in bands of colour over
+/// it, and the splashes thrown as it was poured.
+Painting petrol() {
+  constexpr Color soaked = Color::hex(0x1C1408, 0.7F);
+  constexpr std::array sheen{Color::hex(0x8060C0), Color::hex(0x50A080), Color::hex(0xC8A040), Color::hex(0xB05070)};
+  Painting p = clear_sheet(soaked);
+  const Figure pool = (ellipse(centre, {44, 33}) | disc({88, 86}, 17) | disc({40, 88}, 11)).ragged(4, 12);
+  const Noise swirl = p.noise(3, 3, 3);
+  p.paint(pool.grown(3).soft(6), soaked.with_alpha(0.25F)).paint(pool, soaked);
+  p.paint(pool.grown(-3).soft(3), [&](Vec2 at) {
+    const float band = swirl(at) * 7;
+    const auto which = static_cast<std::size_t>(band) % sheen.size();
+    const float fringe = 1 - std::abs(band - std::floor(band) - 0.5F) * 2;
+    return sheen[which].with_alpha(0.12F * fringe);
+  });
+  p.paint(pool.outline(2).soft(1.5F), Color::hex(0x0E0904, 0.7F));
+  for (int i = 0; i < 16; ++i) {
+    const Vec2 at = centre + heading(p.random().range(0, 360)) * p.random().range(46, 60);
+    p.paint(disc(at, p.random().range(1, 3.5F)).soft(1), soaked);
+  }
+  return p;
+}
+
 /// Where the plaster has come away from its laths.
 Painting broken_plaster() {
   Painting p = clear_sheet(Color::hex(0x988C74));
@@ -183,6 +209,7 @@ const Chapter marks{[](Cookbook& book) {
   add_texture(book, "daubed_eye", daubed_eye);
   add_texture(book, "chalk_circle", chalk_circle);
   add_texture(book, "mould", mould);
+  add_texture(book, "petrol", petrol);
   add_texture(book, "broken_plaster", broken_plaster);
   add_texture(book, "cobweb", cobweb);
 }};
