@@ -96,6 +96,8 @@ void add_bad_ending(HouseScene& scene) {
                                  .show(view, 0)  // each death hides the death camera
                                  .hide(pivot, blow + 0.05F)
                                  .hide(scene.hud.black_screen, 0, blow + 0.4F)  // the last death left it on
+                                 // The title is shown with the ending, and read after the blow.
+                                 .fade(*scene.hud.parts->game_over->get<Text>(), {{0, 0}, {blow, 0}, {blow + 2, 1}})
                                  .hide(scene.hud.parts->mano, 0)
                                  .hide(scene.hud.parts->dejar_caer, 0)
                                  .hide(scene.hud.parts->punto, 0)
