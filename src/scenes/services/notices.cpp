@@ -45,11 +45,11 @@ void add_save_failure_notice() {
   if (find<SaveFailureNotice>(Inactive::include)) return;
   Object& root = add_canvas("Save failure notice", order::notices).object();
   SaveFailureNotice& notice = root.add<SaveFailureNotice>();
-  // Low in the middle, below the panels' buttons and clear of the controls, and taking no press but its own.
-  Object& plate = add_panel(root, "Not saved", Layout::at(anchor::bottom, {0, 8}, {900, 120}));
-  add_label(plate, {"Not saved", "Не сохранено"}, Layout::at(anchor::top, {0, -10}, {860, 36}), 28, palette::blood);
-  notice.causeText = add_text(plate, "Cause", Layout::at(anchor::centre, {0, -2}, {860, 32}), 22);
-  notice.folderText = add_text(plate, "Folder", Layout::at(anchor::bottom, {0, 10}, {860, 24}), 17, palette::ash);
+  // Low in the middle, below the panels' buttons and between the controls, taking no press but its own.
+  Object& plate = add_panel(root, "Not saved", Layout::at(anchor::bottom, {0, 8}, {720, 120}));
+  add_label(plate, {"Not saved", "Не сохранено"}, Layout::at(anchor::top, {0, -10}, {680, 36}), 28, palette::blood);
+  notice.causeText = add_text(plate, "Cause", Layout::at(anchor::centre, {0, -2}, {680, 32}), 22);
+  notice.folderText = add_text(plate, "Folder", Layout::at(anchor::bottom, {0, 10}, {680, 24}), 17, palette::ash);
   notice.panel = plate;
 }
 
