@@ -25,6 +25,7 @@ void add_managers() {
               GlobalSettingsManager, CheckNet>();
   add_advert_card();
   add_connection_check();
+  add_save_failure_notice();
 }
 
 EstadoJuego& run_settings() {

@@ -66,22 +66,44 @@ std::optional<std::string> files::read(const std::string& path) {
   }
 }
 
-bool files::write_safely(const std::string& path, std::string_view bytes) {
+std::error_code files::try_writing(const std::string& path, std::string_view bytes) {
   const std::string unfinished = path + ".tmp";
+  const auto step = [](WriteStep next) {
+    if (before_write_step) before_write_step(next);
+  };
+  bool created = false;
   try {
     const fs::path folder = fs::absolute(path).parent_path();
+    step(WriteStep::make_folder);
     fs::create_directories(folder);
+    step(WriteStep::create);
     const Descriptor file{unfinished, O_WRONLY | O_CREAT | O_TRUNC};
+    created = true;
+    step(WriteStep::write);
     file.write_all(bytes);
+    step(WriteStep::sync);
     file.sync();
+    step(WriteStep::rename);
     fs::rename(unfinished, path);
-    Descriptor{folder, O_RDONLY | O_DIRECTORY}.sync();
-    return true;
+    created = false;
+    // The new content is in place. Syncing the folder makes the rename last through a loss of power; where the file
+    // system refuses to sync a folder, the file is saved all the same, and a power cut would leave the old one whole.
+    try {
+      step(WriteStep::sync_folder);
+      Descriptor{folder, O_RDONLY | O_DIRECTORY}.sync();
+    } catch (const std::system_error&) {
+    }
+    return {};
   } catch (const std::system_error& failure) {
-    log::error("could not save {}: {}", path, failure.code().message());
-    ::unlink(unfinished.c_str());
-    return false;
+    if (created) ::unlink(unfinished.c_str());
+    return failure.code();
   }
+}
+
+bool files::write_safely(const std::string& path, std::string_view bytes) {
+  const std::error_code failure = try_writing(path, bytes);
+  if (failure) log::error("could not save {}: {}", path, failure.message());
+  return !failure;
 }
 
 void files::set_aside(const std::string& path, std::string_view damage) {
@@ -103,6 +125,30 @@ files::TemporaryFolder::TemporaryFolder() : path_{fs::temp_directory_path() / "e
 files::TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
   fs::remove_all(path_, ignored);
+}
+
+bool SaveFailure::disk_full() const {
+  return cause == std::errc::no_space_on_device || cause == std::errc::file_too_large || cause.value() == EDQUOT;
+}
+
+bool SaveFailure::not_writable() const {
+  return cause == std::errc::read_only_file_system || cause == std::errc::permission_denied ||
+         cause == std::errc::operation_not_permitted || cause == std::errc::not_a_directory ||
+         cause == std::errc::is_a_directory;
+}
+
+bool DataFolder::save(std::string_view name, std::string_view bytes) {
+  const std::string path = file(name);
+  const std::error_code cause = files::try_writing(path, bytes);
+  if (!cause) {
+    failing_.erase(path);
+    return true;
+  }
+  const auto [earlier, is_new] = failing_.try_emplace(path, cause);
+  if (is_new || earlier->second != cause) log::error("could not save {}: {}", path, cause.message());
+  earlier->second = cause;
+  save_failed({path, cause});
+  return false;
 }
 
 std::string DataFolder::players_own() {

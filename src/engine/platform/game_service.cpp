@@ -8,8 +8,10 @@
 namespace encerrado {
 namespace {
 
+constexpr std::string_view record_name = "achievements.txt";
+
 std::string record_file() {
-  return the<DataFolder>().file("achievements.txt");
+  return the<DataFolder>().file(record_name);
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ bool LocalGameService::unlock(const std::string& achievement) {
   if (unlocked_.contains(achievement)) return true;
   std::string record = achievement + '\n';
   for (const std::string& earlier : unlocked_) record += earlier + '\n';
-  if (!files::write_safely(record_file(), record)) return false;
+  if (!the<DataFolder>().save(record_name, record)) return false;
   unlocked_.insert(achievement);
   newly_unlocked(achievement);
   return true;

@@ -11,7 +11,7 @@ namespace {
 
 class Store : public System {
 public:
-  Store() : path_{the<DataFolder>().file("preferences.toml")} {
+  Store() : path_{the<DataFolder>().file(file_name)} {
     if (!files::exists(path_)) return;
     const std::optional<std::string> text = files::read(path_);
     if (!text) {
@@ -36,10 +36,12 @@ public:
     if (!unsaved_) return;
     std::ostringstream text;
     text << values_ << '\n';
-    unsaved_ = !files::write_safely(path_, text.view());
+    unsaved_ = !the<DataFolder>().save(file_name, text.view());
   }
 
 private:
+  static constexpr std::string_view file_name = "preferences.toml";
+
   std::string path_;
   toml::table values_;
   bool unsaved_ = false;

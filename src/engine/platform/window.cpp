@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/assets.h"
@@ -38,6 +39,17 @@ SDL_Window* open_window(const Window::Options& options) {
                           options.size.height, flags);
 }
 
+std::string environment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
+}
+
+/// A Wayland display that is not a path is looked for in XDG_RUNTIME_DIR; without that, there is none to reach.
+std::string reachable_wayland_display() {
+  const std::string named = environment("WAYLAND_DISPLAY");
+  return named.starts_with('/') || !environment("XDG_RUNTIME_DIR").empty() ? named : "";
+}
+
 /// A missing or damaged picture leaves the desktop's own.
 void set_icon(SDL_Window* window, const std::string& asset) {
   if (asset.empty() || !assets::exists(asset)) return;
@@ -61,7 +73,22 @@ Window::Window(const Options& options) : hidden_{options.hidden} {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display", SDL_GetError());
+  if (!hidden_ && environment("SDL_VIDEODRIVER").empty()) {
+    const std::string x_display = environment("DISPLAY");
+    const std::string wayland_display = reachable_wayland_display();
+    if (x_display.empty() && wayland_display.empty()) {
+      fail("no display", "neither DISPLAY nor WAYLAND_DISPLAY names one");
+    }
+    // Trying a kind of display that is not named only adds the library's own complaint to ours.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland_display.empty() ? "x11" : x_display.empty() ? "wayland" : "x11,wayland");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      fail("no display",
+           fmt::format("{} cannot be reached",
+                       x_display.empty() ? "the Wayland display " + wayland_display : "the display " + x_display));
+    }
+  } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    fail("no display", SDL_GetError());
+  }
   if (fell_back_to_invisible_driver()) fail("no display", "neither DISPLAY nor WAYLAND_DISPLAY names one");
 
   window_ = open_window(options);

@@ -84,6 +84,12 @@ void put_property(GLint at, GLenum type, Property property, const Material& mate
   }
 }
 
+/// The first line that says what is wrong: the rest repeats it for the other stage, or follows from it.
+std::string_view first_complaint(std::string_view complaints) {
+  while (complaints.starts_with('\n')) complaints.remove_prefix(1);
+  return complaints.substr(0, complaints.find('\n'));
+}
+
 /// Returns the compiler's complaint, if it has one.
 std::string attach_stage(GLuint program, GLenum kind, const std::string& source) {
   const std::string text = fmt::format(
@@ -114,8 +120,7 @@ Program::Program(const Shader& shader, const std::string& defines) : program_{Gp
     std::array<char, 512> complaint{};
     glGetProgramInfoLog(program_.name(), complaint.size(), nullptr, complaint.data());
     complaints += complaint.data();
-    std::ranges::replace(complaints, '\n', ' ');
-    throw FatalError{fmt::format("the shader {} does not compile: {}", shader.name(), complaints)};
+    throw FatalError{fmt::format("the shader {} does not compile: {}", shader.name(), first_complaint(complaints))};
   }
   find_uniforms();
 }

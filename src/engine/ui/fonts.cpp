@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include "engine/core/assets.h"
 #include "engine/render/texture.h"
@@ -27,6 +28,18 @@ Bitmap inked(const FT_Bitmap& coverage) {
   return patch;
 }
 
+/// FreeType leaves out a table that reaches past the end of the file, so a cut file would draw blank letters and
+/// say nothing. All the tables that the file lists must be there.
+bool whole(FT_Face face) {
+  std::array<FT_Byte, 2> listed{};
+  FT_ULong length = listed.size();
+  FT_ULong kept = 0;
+  // Tag 0 reads the file itself, whose table directory gives the count at its fifth byte.
+  if (FT_Load_Sfnt_Table(face, 0, 4, listed.data(), &length) != 0) return true;  // not a file of tables
+  FT_Sfnt_Table_Info(face, 0, nullptr, &kept);
+  return kept == (FT_ULong{listed[0]} << 8U | listed[1]);
+}
+
 }  // namespace
 
 Fonts::Fonts() {
@@ -41,15 +54,24 @@ FT_Face Fonts::face(FontStyle style) {
   const auto index = static_cast<std::size_t>(style);
   if (!faces_[index]) {
     const std::string path = assets::require(font_assets[index]);
-    if (FT_New_Face(library_, path.c_str(), 0, &faces_[index]) != 0)
+    if (FT_New_Face(library_, path.c_str(), 0, &faces_[index]) != 0 || !whole(faces_[index])) {
       throw FatalError{"the font " + path + " is damaged"};
+    }
   }
   return faces_[index];
 }
 
+void Fonts::load(FontStyle style, char32_t character, int flags) {
+  // A letter that the font lacks gets its blank box; an error is a file that a letter's outline cannot be read from.
+  if (FT_Load_Char(face(style), character, flags) != 0) {
+    throw FatalError{"the font " + assets::path(font_assets[static_cast<std::size_t>(style)]) + " is damaged"};
+  }
+}
+
 float Fonts::advance(FontStyle style, char32_t character) {
   const auto [entry, is_new] = advances_.try_emplace({style, character}, 0.0F);
-  if (is_new && FT_Load_Char(face(style), character, FT_LOAD_NO_SCALE) == 0) {
+  if (is_new) {
+    load(style, character, FT_LOAD_NO_SCALE);
     entry->second = static_cast<float>(face(style)->glyph->advance.x) / static_cast<float>(face(style)->units_per_EM);
   }
   return entry->second;
@@ -65,7 +87,7 @@ Fonts::Glyph Fonts::glyph(FontStyle style, char32_t character, int pixel_size) {
 
 Fonts::Glyph Fonts::draw(Page& page, FontStyle style, char32_t character, int pixel_size) {
   FT_Set_Pixel_Sizes(face(style), 0, static_cast<FT_UInt>(pixel_size));
-  if (FT_Load_Char(face(style), character, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return {page.texture};
+  load(style, character, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);
   const FT_GlyphSlotRec& slot = *face(style)->glyph;
   const Bitmap patch = inked(slot.bitmap);
 

@@ -42,6 +42,8 @@ private:
   };
 
   FT_FaceRec_* face(FontStyle style);
+  /// Puts the letter into the face's slot.
+  void load(FontStyle style, char32_t character, int flags);
   Glyph draw(Page& page, FontStyle style, char32_t character, int pixel_size);
 
   FT_LibraryRec_* library_ = nullptr;

@@ -30,8 +30,12 @@ T value_or_empty(const nrbf::Member& member) {
   return value ? *value : T{};
 }
 
+std::string file_of(std::string_view key) {
+  return std::string{key} + ".dat";
+}
+
 std::string path_of(std::string_view key) {
-  return the<DataFolder>().file(std::string{key} + ".dat");
+  return the<DataFolder>().file(file_of(key));
 }
 
 std::optional<Datos> read_file(const std::string& path) {
@@ -76,7 +80,7 @@ void CentroDeDatos::GuardarDatos(std::string_view tipo, std::string_view key) {
   if (tipo == "String") record.members[string_member].value = datosString;
   if (tipo == "ArrayInt") record.members[ints_member].value = datosArrayInt;
   if (tipo == "Texture2D") record.members[textures_member].value = names_of(datosTexture2D);
-  files::write_safely(path_of(key), nrbf::write(record, configuration::text("store.library")));
+  the<DataFolder>().save(file_of(key), nrbf::write(record, configuration::text("store.library")));
 }
 
 void CentroDeDatos::CargarDatos(std::string_view tipo, std::string_view key) {

@@ -39,8 +39,8 @@ void ShaderBaker::bake() const {
   layout->clear(backgroundColor);
   draw_mesh(*mesh, unit_square, *uvMaterial, *layout);
   blit(*layout, *dilated, *dilateMat);
-  files::write_safely(the<DataFolder>().file("Textures/" + objectToBake->name() + ".png"),
-                      dilated->read().encode_png(Bitmap::Channels::rgb));
+  the<DataFolder>().save("Textures/" + objectToBake->name() + ".png",
+                         dilated->read().encode_png(Bitmap::Channels::rgb));
 }
 
 void TeleportTest::on_frame() {

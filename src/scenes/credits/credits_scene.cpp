@@ -3,6 +3,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
+#include "engine/core/error.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/utf8.h"
 #include "game/flow/credits.h"
 #include "game/menu/fade_ui.h"
 #include "game/menu/scene_helpers.h"
@@ -41,7 +43,12 @@ public:
   Ref<SceneLoader> wayBack;
 
   static std::string file_for(std::string_view language) {
-    std::string text = assets::read(language == "en" ? "texts/credits_en.txt" : "texts/credits_ru.txt");
+    const std::string_view asset = language == "en" ? "texts/credits_en.txt" : "texts/credits_ru.txt";
+    std::string text = assets::read(asset);
+    // Bytes that are no text would roll as a column of boxes.
+    if (utf8::decode(text).find(U'\uFFFD') != std::u32string::npos) {
+      throw FatalError{"the text " + assets::path(asset) + " is damaged"};
+    }
     const std::string code = configuration::text("codes.hidden_scene");
     if (const std::size_t at = text.find("{code}"); at != std::string::npos) text.replace(at, 6, code);
     return text;

@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "game/services/advert_card.h"
 #include "game/services/internet_checker.h"
+#include "game/services/save_failure_notice.h"
 #include "scenes/widgets/widgets.h"
 
 namespace encerrado::scenes {
@@ -38,6 +39,18 @@ void add_connection_check() {
   checker.statusReportText = add_text(plate, "Countdown", Layout::at(anchor::centre, {0, -20}, {300, 80}), 64);
   checker.okButton = add_button(plate, {"OK", "OK"}, Layout::at(anchor::bottom, {0, 60}, {260, 70}));
   checker.noInternetPanel = plate.parent();
+}
+
+void add_save_failure_notice() {
+  if (find<SaveFailureNotice>(Inactive::include)) return;
+  Object& root = add_canvas("Save failure notice", order::notices).object();
+  SaveFailureNotice& notice = root.add<SaveFailureNotice>();
+  // Low in the middle, below the panels' buttons and between the controls, taking no press but its own.
+  Object& plate = add_panel(root, "Not saved", Layout::at(anchor::bottom, {0, 8}, {720, 120}));
+  add_label(plate, {"Not saved", "Не сохранено"}, Layout::at(anchor::top, {0, -10}, {680, 36}), 28, palette::blood);
+  notice.causeText = add_text(plate, "Cause", Layout::at(anchor::centre, {0, -2}, {680, 32}), 22);
+  notice.folderText = add_text(plate, "Folder", Layout::at(anchor::bottom, {0, 10}, {680, 24}), 17, palette::ash);
+  notice.panel = plate;
 }
 
 }  // namespace encerrado::scenes
