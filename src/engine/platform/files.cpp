@@ -91,7 +91,8 @@ std::error_code files::try_writing(const std::string& path, std::string_view byt
     try {
       step(WriteStep::sync_folder);
       Descriptor{folder, O_RDONLY | O_DIRECTORY}.sync();
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& failure) {
+      log::info("{} is saved, but its folder could not be synced: {}", path, failure.code().message());
     }
     return {};
   } catch (const std::system_error& failure) {
