@@ -35,6 +35,13 @@ public:
     return entries_.emplace(name, std::move(made)).first->second;
   }
 
+  /// Calls `visit(name, entry)` for each, in the order of their names.
+  template <class Visit>
+  void for_each(Visit&& visit) {
+    const std::scoped_lock lock{mutex_};
+    for (const auto& [name, entry] : entries_) visit(name, *entry);
+  }
+
 private:
   std::mutex mutex_;
   std::map<std::string, std::shared_ptr<T>, std::less<>> entries_;

@@ -13,18 +13,45 @@ FatalError damaged(const std::string& asset) {
   return FatalError{"the picture " + assets::path(asset) + " is damaged"};
 }
 
+assets::Cache<Texture>& loaded() {
+  static assets::Cache<Texture> cache;
+  return cache;
+}
+
+std::string& variant_suffix() {
+  static std::string suffix;
+  return suffix;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Sampling sampling)
     : pixels_{std::move(pixels)}, size_{pixels_.size()}, sampling_{sampling} {}
 
 std::shared_ptr<Texture> Texture::load(std::string_view asset, Sampling sampling) {
-  static assets::Cache<Texture> cache;
-  return cache.get(asset, [&] {
+  return loaded().get(asset, [&] {
     auto texture = std::make_shared<Texture>(Bitmap{}, sampling);
+    texture->own_asset_ = asset;
     texture->asset_ = asset;
+    texture->choose_variant(variant_suffix());
     return texture;
   });
+}
+
+void Texture::show_variants(std::string_view suffix) {
+  variant_suffix() = suffix;
+  loaded().for_each([suffix](const std::string&, Texture& texture) { texture.choose_variant(suffix); });
+}
+
+void Texture::choose_variant(std::string_view suffix) {
+  if (own_asset_.empty() || asset_.empty()) return;  // drawn on since it was loaded
+  const std::size_t dot = own_asset_.rfind('.');
+  const std::string variant = own_asset_.substr(0, dot) + std::string{suffix} + own_asset_.substr(dot);
+  const std::string& chosen = !suffix.empty() && assets::exists(variant) ? variant : own_asset_;
+  if (chosen == asset_) return;
+  asset_ = chosen;
+  size_ = {};
+  texture_ = {};  // made again at the next draw, in the variant's size
 }
 
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes, Sampling sampling) {

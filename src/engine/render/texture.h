@@ -30,6 +30,10 @@ public:
 
   /// An asset such as "textures/planks.png", shared by all who name it; the first to do so chooses the sampling.
   static std::shared_ptr<Texture> load(std::string_view asset, Sampling sampling = {});
+  /// From now on every loaded asset that has a variant with this suffix before its extension, as
+  /// "textures/note_1_ru.png" has for "_ru", shows the variant, and every other its own picture: for what is written
+  /// in the player's language. Empty for none.
+  static void show_variants(std::string_view suffix);
   /// From the bytes of a picture file; null if they are damaged.
   static std::shared_ptr<Texture> decode(std::string_view bytes, Sampling sampling = {});
   static const std::shared_ptr<Texture>& white();
@@ -59,6 +63,10 @@ protected:
   mutable detail::GpuObject texture_;
 
 private:
+  /// Points at the variant of `own_asset_` with that suffix, if there is one.
+  void choose_variant(std::string_view suffix);
+
+  std::string own_asset_;
   std::string asset_;
   Bitmap pixels_;
   mutable PixelSize size_;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/platform/region.h"
+#include "engine/render/texture.h"
 #include "game/text/translated_text.h"
 
 namespace encerrado {
@@ -19,14 +20,21 @@ void store(std::string_view code) {
   preferences::save();
 }
 
+/// What is written on the papers of the house, in the language's own pictures where there are such.
+void show_pictures_in(std::string_view code) {
+  Texture::show_variants(code == "en" ? "" : "_ru");
+}
+
 }  // namespace
 
 void ManagerIdioma::on_create() {
   if (!keep_first_across_scenes(managerIdioma, *this)) return;
   idioma = preferences::get_string(IdiomaClave);
-  if (idioma == "en" || idioma == "es") return;
-  idioma = language_of_region();
-  store(idioma);
+  if (idioma != "en" && idioma != "es") {
+    idioma = language_of_region();
+    store(idioma);
+  }
+  show_pictures_in(idioma);
 }
 
 void ManagerIdioma::EstablecerIdioma(int index) {
@@ -37,6 +45,7 @@ void ManagerIdioma::CambiarIdioma(std::string_view code) {
   if (idioma == code) return;
   idioma = code;
   store(idioma);
+  show_pictures_in(idioma);
   InicializarTextos();
 }
 

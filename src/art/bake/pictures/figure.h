@@ -49,7 +49,9 @@ Vec2 heading(float angle);
 
 enum class Typeface { serif, serif_bold, italic, sans_bold, typewriter };
 
-/// One line of UTF-8 text, centred on `centre`. Its edge is exact, but it cannot be grown or blurred.
-Figure lettering(std::string_view text, Vec2 centre, float size, Typeface typeface = Typeface::serif_bold);
+/// One line of UTF-8 text, centred on `at`, or begun there with `align` 0 (the share of its width left of `at`). Its
+/// edge is exact, but it cannot be grown or blurred.
+Figure lettering(std::string_view text, Vec2 at, float size, Typeface typeface = Typeface::serif_bold,
+                 float align = 0.5F);
 
 }  // namespace encerrado::art

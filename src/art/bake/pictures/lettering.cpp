@@ -66,11 +66,12 @@ int typeset(std::string_view text, float size, Typeface typeface, std::vector<Gl
 
 }  // namespace
 
-Figure lettering(std::string_view text, Vec2 centre, float size, Typeface typeface) {
+Figure lettering(std::string_view text, Vec2 at, float size, Typeface typeface, float align) {
   constexpr float half_capital = 0.35F;
   std::vector<Glyph> glyphs;
   const float width = static_cast<float>(typeset(text, size * oversampling, typeface, glyphs)) / oversampling;
-  const Vec2 origin = centre + Vec2{-width / 2, size * half_capital};
+  const Vec2 origin = at + Vec2{-width * align, size * half_capital};
+  const Vec2 centre{origin.x + width / 2, at.y};
   const auto distance = [origin, glyphs = std::move(glyphs)](Vec2 point) {
     const glm::ivec2 first{glm::round((point - origin - 0.5F) * float{oversampling})};
     float ink = 0;

@@ -1,5 +1,6 @@
 // The papers that the player carries: pages of a diary, notes, the code and the pages of music.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -34,33 +35,87 @@ Painting& handwriting(Painting& p, float top, float gap, int lines, Color color,
   return p;
 }
 
-/// A diary's page: its number large at the head, then writing.
-Painting diary_page(int number) {
-  Painting p = sheet(Color::hex(0xD8CCA8));
-  p.paint(lettering(std::to_string(number), {64, 18}, 26, Typeface::serif_bold), ink);
-  p.paint(stroke({{40, 34}, {88, 34}}, 1.2F), ink.with_alpha(0.7F));
-  handwriting(p, 46, 9, 8, ink);
-  return p.stains(Color::hex(0x806028, 0.3F), 0.15F, 2).stains(Color::hex(0x5C0C0A, 0.5F), 0.05F, 2);
-}
+/// What a paper says, in English and in the second language, a line at a time.
+struct Writing {
+  std::array<std::string_view, 6> english;
+  std::array<std::string_view, 6> second;
 
-/// Torn from a ruled notebook, in pencil, with its number ringed in the corner.
-Painting note(int number) {
-  Painting p = sheet(Color::hex(0xE4E0D0));
-  for (int line = 0; line < 11; ++line) {
-    const float y = 22 + static_cast<float>(line) * 9.5F;
-    p.paint(rectangle({0, y}, {128, y + 0.8F}), Color::hex(0x6888B0, 0.6F));
+  const std::array<std::string_view, 6>& in(bool second_language) const { return second_language ? second : english; }
+};
+
+// The diary of the woman in the cellar, from before he took her down.
+constexpr std::array<Writing, 4> diary{{
+    {{"I woke on the floor", "of a bedroom I do not", "know. The window is", "boarded. Downstairs",
+      "a man is humming."},
+     {"Я очнулась на полу", "чужой спальни. Окно", "заколочено. Внизу", "кто-то напевает."}},
+    {{"He hears everything.", "A bottle fell, and he", "was on the stairs at", "once. I hid in the",
+      "wardrobe until his", "steps went down."},
+     {"Он слышит всё.", "Упала бутылка, и он", "сразу был на лестнице.", "Я сидела в шкафу,", "пока его шаги",
+      "не стихли внизу."}},
+    {{"The front door has", "lock upon lock. He", "keeps the keys in the", "house, never on him.",
+      "Every night he moves", "them."},
+     {"На входной двери", "замок на замке.", "Ключи он держит", "в доме, не при себе.", "Каждую ночь он их",
+      "перекладывает."}},
+    {{"He is taking me down", "to the cellar. If you", "read this: the car in", "the garage could still",
+      "run. Do not let him", "see you."},
+     {"Он уводит меня", "в подвал. Если ты", "это читаешь: машина", "в гараже ещё может", "поехать. Не дай ему",
+      "себя увидеть."}},
+}};
+
+// Scraps left by others who were kept here.
+constexpr std::array<Writing, 3> notes{{
+    {{"Crouch on the", "old boards.", "He listens", "for them."},
+     {"На старых", "досках", "пригнись. Он", "их слушает."}},
+    {{"The ice will", "not break.", "Warm water", "melts it."}, {"Лёд не", "разбить.", "Его растопит", "тёплая вода."}},
+    {{"The board in", "the yard names", "the grave.", "Dig no other."},
+     {"Доска во", "дворе называет", "могилу. Не", "копай другие."}},
+}};
+
+/// Written from `top`, a line every `gap`, from the left margin; the lines that are empty end it.
+Painting& written_lines(Painting& p, const std::array<std::string_view, 6>& lines, Vec2 top_left, float gap, float size,
+                        Color color) {
+  for (std::size_t line = 0; line < lines.size() && !lines[line].empty(); ++line) {
+    const Vec2 at = top_left + Vec2{p.random().range(-2, 2), static_cast<float>(line) * gap};
+    p.paint(lettering(lines[line], at, size, Typeface::italic, 0), color.with_alpha(0.85F));
   }
-  p.paint(rectangle({14, 0}, {15, 128}), Color::hex(0xB04040, 0.6F));
-  p.paint(disc({108, 12}, 9).outline(1.5F), pencil);
-  p.paint(lettering(std::to_string(number), {108, 12}, 14, Typeface::sans_bold), pencil);
-  handwriting(p, 29, 9.5F, 7, pencil, {20, 116});
-  // The torn top edge.
-  p.erase(polygon({{0, 0}, {128, 0}, {128, 3}, {96, 5}, {64, 2}, {32, 6}, {0, 3}}).ragged(2, 4));
   return p;
 }
 
-/// A room's name as it is written: "LivingRoom" as "Living room".
-std::string written(std::string_view room) {
+/// A diary's page, as tall as the page is: its number large at the head, then what she wrote.
+Painting diary_page(int number, bool second_language) {
+  Painting p{{384, 486}, Color::hex(0xD8CCA8), Edges::clipped};
+  p.mottle(0.12F).speckle(0.03F);
+  p.paint(lettering(std::to_string(number), {192, 48}, 64, Typeface::serif_bold), ink);
+  p.paint(stroke({{120, 96}, {264, 96}}, 3), ink.with_alpha(0.7F));
+  written_lines(p, diary.at(static_cast<std::size_t>(number - 1)).in(second_language), {30, 150}, 54, 31, ink);
+  return p.stains(Color::hex(0x806028, 0.3F), 0.15F, 6).stains(Color::hex(0x5C0C0A, 0.5F), 0.05F, 6);
+}
+
+/// Torn from a ruled notebook, in pencil, with its number ringed in the corner.
+Painting note(int number, bool second_language) {
+  Painting p = sheet(Color::hex(0xE4E0D0), 384);
+  constexpr float ruling = 64;
+  for (int line = 0; line < 5; ++line) {
+    const float y = 92 + static_cast<float>(line) * ruling;
+    p.paint(rectangle({0, y}, {384, y + 2}), Color::hex(0x6888B0, 0.6F));
+  }
+  p.paint(rectangle({42, 0}, {45, 384}), Color::hex(0xB04040, 0.6F));
+  p.paint(disc({334, 40}, 26).outline(4), pencil);
+  p.paint(lettering(std::to_string(number), {334, 40}, 40, Typeface::sans_bold), pencil);
+  written_lines(p, notes.at(static_cast<std::size_t>(number - 1)).in(second_language), {58, 72}, ruling, 40, pencil);
+  // The torn top edge.
+  p.erase(polygon({{0, 0}, {384, 0}, {384, 9}, {288, 15}, {192, 6}, {96, 18}, {0, 9}}).ragged(6, 4));
+  return p;
+}
+
+/// A room's name as it is written: "LivingRoom" as "Living room", or in the second language.
+std::string written(std::string_view room, bool second_language) {
+  if (second_language) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> second{
+        {{"Bathroom", "Ванная"}, {"Nursery", "Детская"}, {"LivingRoom", "Гостиная"}}};
+    const auto found = std::ranges::find(second, room, &std::pair<std::string_view, std::string_view>::first);
+    if (found != second.end()) return std::string{found->second};
+  }
   std::string words;
   for (const char c : room) {
     if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) {
@@ -74,12 +129,14 @@ std::string written(std::string_view room) {
 }
 
 /// A scrap that lists, in pencil, the rooms whose walls hold the padlock's digits, first to last.
-Painting code_paper() {
+Painting code_paper(bool second_language) {
   Painting p = sheet(Color::hex(0xD4C8A4), 256);
-  p.paint(lettering("the lock", {128, 40}, 30, Typeface::italic), ink);
+  p.paint(lettering(second_language ? "замок" : "the lock", {128, 40}, 30, Typeface::italic), ink);
   for (std::size_t i = 0; i < code_rooms.size(); ++i) {
     const float y = 96 + static_cast<float>(i) * 52;
-    p.paint(lettering(fmt::format("{}. {}", i + 1, written(code_rooms[i])), {128, y}, 34, Typeface::serif_bold), ink);
+    p.paint(lettering(fmt::format("{}. {}", i + 1, written(code_rooms[i], second_language)), {128, y}, 34,
+                      Typeface::serif_bold),
+            ink);
   }
   p.paint(stroke({{40, 236}, {128, 242}, {216, 232}}, 3), pencil.with_alpha(0.8F));
   return p.stains(Color::hex(0x806028, 0.35F), 0.2F, 2);
@@ -144,14 +201,19 @@ Painting music_page(int page) {
   return p.stains(Color::hex(0x806028, 0.3F), 0.15F, 3);
 }
 
+// What is written comes in both languages: NAME in English, and NAME_ru, which the second language shows instead.
 const Chapter papers{[](Cookbook& book) {
-  for (int page = 1; page <= 4; ++page) {
-    add_texture(book, fmt::format("diary_page_{}", page), [page] { return diary_page(page); });
+  for (const bool second : {false, true}) {
+    const std::string_view suffix = second ? "_ru" : "";
+    for (int page = 1; page <= 4; ++page) {
+      add_texture(book, fmt::format("diary_page_{}{}", page, suffix),
+                  [page, second] { return diary_page(page, second); });
+    }
+    for (int number = 1; number <= 3; ++number) {
+      add_texture(book, fmt::format("note_{}{}", number, suffix), [number, second] { return note(number, second); });
+    }
+    add_texture(book, fmt::format("code_paper{}", suffix), [second] { return code_paper(second); });
   }
-  for (int number = 1; number <= 3; ++number) {
-    add_texture(book, fmt::format("note_{}", number), [number] { return note(number); });
-  }
-  add_texture(book, "code_paper", [] { return code_paper(); });
   add_texture(book, "music_page_1", [] { return music_page(1); });
   add_texture(book, "music_page_2", [] { return music_page(2); });
 }};
