@@ -83,8 +83,8 @@ TEST_F(SafeWrite, AKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
       files::before_write_step = [killing = step](files::WriteStep next) {
         if (next == killing) std::raise(SIGKILL);
       };
-      files::try_writing(path, std::string{left} == "new" ? "new" : fresh);
-      _exit(0);
+      // Killed before it can come back, at the step that it names.
+      _exit(files::try_writing(path, std::string{left} == "new" ? "new" : fresh) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
