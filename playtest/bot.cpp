@@ -103,7 +103,7 @@ void Bot::live_a_frame() {
     controls.rest();
     throw Died{};
   }
-  if (wary && !getting_away_ && hunted()) {
+  if (wary && !getting_away_ && (cautious ? hunted() : coming_for_the_player())) {
     controls.walk(Vec2{0});
     throw Hunted{};
   }
@@ -161,7 +161,8 @@ void Bot::step_to(Vec3 goal, float limit) {
 }
 
 void Bot::clear_the_way(Vec3 waypoint) {
-  set_crouched(Scout::is_low_between(feet(), waypoint));
+  // Crouched over loose boards too, while he hunts: they creak under a walking player, and he hears it.
+  set_crouched(Scout::is_low_between(feet(), waypoint) || (wary && Scout::loose_boards_ahead(feet(), waypoint)));
   const Ref door = Scout::shut_door_between(feet(), waypoint);
   if (!door) return;
   look_at(Scout::middle_of(door->object()));

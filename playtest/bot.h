@@ -46,8 +46,10 @@ public:
 
   Session& session;
   Controls controls;
-  /// While set, coming near him breaks off what the bot does with `Hunted`. Errands set it when he hunts.
+  /// While set, his coming for the player breaks off what the bot does with `Hunted`. Errands set it when he hunts.
   bool wary = false;
+  /// While set as well, so does coming near him at all; errands clear it once they have waited long enough.
+  bool cautious = false;
 
   /// From launch, or from the menu that an ending came back to, until the player stands in the house and can move.
   /// The run's difficulty and extra locks are chosen in the menu, as the options say.
@@ -80,8 +82,12 @@ public:
   void take(const Objeto& item);
   void drop();
 
-  /// Whether he chases the player and is near enough to catch them.
+  /// Whether he chases anything, or has ever seen the player, and is near enough to catch them: what a patient
+  /// bot keeps clear of.
   static bool hunted();
+  /// Whether he runs for where the player is, or was seen, or made a noise, or is all but upon them: what the bot
+  /// runs from however long it has waited.
+  static bool coming_for_the_player();
   /// Keeps out of his reach until he gives up: each time to the place that he is farthest from and that the way to
   /// does not pass him. A death on the way is `Died`, as ever.
   void get_away();

@@ -698,14 +698,14 @@ std::vector<Errand> house_errands() {
 
 namespace {
 
-/// Flights in a row on the way to one errand, after which the bot goes on with it whatever he does, as a player who
-/// has waited long enough would.
+/// Flights in a row on the way to one errand, after which the bot goes on with it while he is only near, as a player
+/// who has waited long enough would; it still runs from him when he comes for the player.
 constexpr int patience = 4;
 
 /// He comes: the bot gets away from him first. A death on the way costs a day: the bot waits to wake, and reads the
 /// house afresh. On the last day there is no waking, and the wait is what fails.
 bool run_or_wake(Bot& bot, const Errand& errand, int& flights) {
-  const FlagFor patient{bot.wary, bot.wary && flights < patience};
+  const FlagFor patient{bot.cautious, bot.wary && flights < patience};
   try {
     try {
       const bool done = errand.run(bot);

@@ -1,6 +1,7 @@
 // How the bot keeps out of his hands: it walks away from him, by the way that does not pass him, to the room that he
 // is farthest from, again and again until he gives up the chase. It walks faster than he runs, except on the hardest
-// difficulty.
+// difficulty. While it is patient it keeps well clear of him; once it has run from him often enough on the way to one
+// thing, it runs only when it hears him coming for the player.
 
 #include "bot.h"
 #include "engine/navigation/nav_mesh.h"
@@ -14,10 +15,15 @@ namespace {
 
 /// Farther than this, a chase is his business and not yet the bot's.
 constexpr float danger_distance = 14;
-/// How long the bot may take to get away before it calls itself stuck.
-constexpr float longest_escape = 60;
+/// How long the bot may take to get away before it calls itself stuck: on the harder difficulties he may keep up for
+/// a good while.
+constexpr float longest_escape = 180;
 /// Nearer than this, even a patrol is too close.
 constexpr float too_close = 3.5F;
+/// A floor lies this far above the one below it.
+constexpr float storey = 2.5F;
+/// He runs for a place this near the player: he is coming for them.
+constexpr float coming_near = 6;
 /// Once he has given up, the bot lies low until he is this far, or for so long.
 constexpr float clear_distance = 18;
 constexpr float lying_low = 40;
@@ -34,18 +40,38 @@ Ref<Psicopata> him() {
   return find<Psicopata>();
 }
 
+/// Awake, on his feet and free to come.
+Ref<Psicopata> roaming() {
+  const Ref psychopath = him();
+  if (!psychopath || !psychopath->object().active() || psychopath->desmayado || psychopath->inmovil ||
+      psychopath->en_reposo)
+    return {};
+  return psychopath;
+}
+
 }  // namespace
 
 bool Bot::hunted() {
-  const Ref psychopath = him();
-  if (!psychopath || !psychopath->object().active() || psychopath->desmayado || psychopath->inmovil) return false;
-  if (psychopath->en_reposo) return false;
+  const Ref psychopath = roaming();
+  if (!psychopath) return false;
   const float away = distance(psychopath->object().position(), feet());
   const Ref sight = find<VistaPsicopata>();
   const bool after_the_player = psychopath->persiguiendo ||
                                 psychopath->estado_actual == psychopath->get<EstadoPersecucion>() ||
                                 (sight && sight->see);
   return away < too_close || (after_the_player && away < danger_distance);
+}
+
+bool Bot::coming_for_the_player() {
+  const Ref psychopath = roaming();
+  if (!psychopath) return false;
+  const Vec3 his_place = psychopath->object().position();
+  const float away = distance(his_place, feet());
+  // Through a floor, he is no nearer than the stairs.
+  if (away < too_close && std::abs(his_place.y - feet().y) < storey) return true;
+  // His running steps, and where they head: for where the player stands or was seen, or for a noise that they made.
+  return away < danger_distance && psychopath->estado_actual == psychopath->get<EstadoPersecucion>() &&
+         distance(psychopath->destino_actual, feet()) < coming_near;
 }
 
 void Bot::get_away() {

@@ -4,6 +4,7 @@
 #include "game/house/doors.h"
 #include "game/layers.h"
 #include "game/player/vista.h"
+#include "game/psychopath/noise_props.h"
 
 namespace encerrado::playtest {
 namespace {
@@ -84,6 +85,21 @@ Ref<DoorLeaf> Scout::shut_door_between(Vec3 feet, Vec3 waypoint) {
   const auto hit = physics::sphere_cast(ahead, 0.3F, reach, layer::ElementoConColision, Triggers::ignore);
   const Ref door = hit ? hit->object().get<DoorLeaf>() : Ref<DoorLeaf>{};
   return door && !door->esta_abierta && door->accion != Elemento::Accion::SinAccion ? door : Ref<DoorLeaf>{};
+}
+
+bool Scout::loose_boards_ahead(Vec3 feet, Vec3 waypoint) {
+  const Vec3 way = normalized(horizontal(waypoint - feet));
+  for (const Ref<PisoCrujiente>& boards : find_all<PisoCrujiente>()) {
+    const Ref<Collider> patch = boards->object().get<Collider>();
+    if (!patch) continue;
+    // A step's margin round them, so that the crouch is down before the first board.
+    const Bounds bounds = patch->bounds();
+    const Bounds wide{bounds.min - Vec3{0.5F, 0.3F, 0.5F}, bounds.max + Vec3{0.5F, 0.3F, 0.5F}};
+    for (const float ahead : {0.0F, 0.6F, 1.2F}) {
+      if (wide.contains(feet + way * ahead + axis::up * 0.1F)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace encerrado::playtest

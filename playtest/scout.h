@@ -28,6 +28,8 @@ public:
   /// Both look at the next step or two only.
   static bool is_low_between(Vec3 feet, Vec3 waypoint);
   static Ref<DoorLeaf> shut_door_between(Vec3 feet, Vec3 waypoint);
+  /// Loose boards underfoot or a step or two ahead, which creak under a player who does not crouch.
+  static bool loose_boards_ahead(Vec3 feet, Vec3 waypoint);
 
 private:
   NavMesh& mesh();

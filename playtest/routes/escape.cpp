@@ -8,7 +8,7 @@ namespace encerrado::playtest {
 namespace {
 
 /// Long enough for every draw, short of the days running out.
-constexpr float errands_limit = 1800;
+constexpr float errands_limit = 3600;
 
 /// Undoes each barrier of the final door with what it asks for, fetched from wherever the run put it, and goes out.
 const Route escape{"escape", [](Bot& bot) {
