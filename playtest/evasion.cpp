@@ -78,6 +78,7 @@ void Bot::get_away() {
   const FlagFor away{getting_away_, true};
 
   NavMesh& his_ways = *find_named("Navigation")->get<NavMesh>();
+  std::vector<Vec3> barred;
   for (const float deadline = clock::real_now() + longest_escape; hunted();) {
     if (clock::real_now() > deadline) throw Stuck{"to get away from him"};
     const Vec3 his_place = him()->object().position();
@@ -86,6 +87,7 @@ void Bot::get_away() {
     float best_margin = -INFINITY;
     for (const scenes::RoomPlan& plan : scenes::room_plans()) {
       const Vec3 refuge = scenes::Room{&plan}.floor_point();
+      if (std::ranges::find(barred, refuge) != barred.end()) continue;
       const NavPath way = scout_.path(feet(), refuge);
       if (!way.complete || way.length() < first_stretch) continue;
       if (std::ranges::any_of(way.corners, [&](Vec3 corner) { return distance(corner, his_place) < passing; }))
@@ -110,7 +112,7 @@ void Bot::get_away() {
     } catch (const Died&) {
       throw;
     } catch (const Stuck&) {
-      // The way was barred: another next time round.
+      barred.push_back(*best);  // another next time round
     }
   }
   controls.walk(Vec2{0});
