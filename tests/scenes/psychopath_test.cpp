@@ -5,8 +5,6 @@
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "game/psychopath/zones.h"
-#include "scenes/house/plan.h"
-#include "scenes/house/room.h"
 #include "support/in_the_house.h"
 
 namespace encerrado::scenes {
@@ -113,18 +111,6 @@ TEST_F(PsychopathTest, APlayerWhoLeavesABlindSpotUnseenShakesOffHisChase) {
   player.object().set_position(inside + Vec3{0, 0, 2.5F});
   run_for(0.1F);
   EXPECT_TRUE(him().EstadoAlerta->enabled());
-}
-
-TEST_F(PsychopathTest, EveryRoomGivesHimAPointToChaseThePlayerTo) {
-  Jugador& player = *find<Jugador>();
-  for (const RoomPlan& plan : room_plans()) {
-    const Vec3 middle = Room{&plan}.floor_point();
-    player.object().set_position(middle + axis::up);
-    const Vec3 chased = player.posicion_para_la_persecucion();
-    EXPECT_NE(chased, Vec3{0}) << plan.name;
-    // Where he cannot follow, he is sent towards the room, not to the middle of the house.
-    if (plan.player_only) EXPECT_LT(distance(chased, middle), 0.05F) << plan.name;
-  }
 }
 
 }  // namespace

@@ -243,12 +243,7 @@ Object& add_part(const Room& room, std::string_view part, Layer layer, const art
 void build_shell(const Room& room) {
   const RoomPlan& plan = *room.plan;
   const Layer ground = plan.player_only ? layer::PisoAgenteFantasma : layer::PisoAgente;
-  // Where the player stands in a room that he cannot walk into, the floor's own place is where he is sent: its middle,
-  // which his way finding turns into the nearest point that he can reach.
-  const Vec3 place = plan.player_only ? room.floor_point() - room.object->position() : Vec3{0};
-  add_part(room, "floor", ground, [&](Modeller m) { lay_floor(plan, m.at(-place)); })
-      .set_tag(tag::Piso)
-      .set_local_position(place);
+  add_part(room, "floor", ground, [&](Modeller m) { lay_floor(plan, m); }).set_tag(tag::Piso);
   add_part(room, "walls", layer::Estatico, [&](Modeller m) {
     for (const Side side : {Side::north, Side::east, Side::south, Side::west}) Wall{room, side}.build(m);
   });
