@@ -187,9 +187,10 @@ void add_first_run_hint(Hud& hud) {
   Object& hint = add_widget(holder, "First-run hint", Layout::at(anchor::top, {0, -190}, {900, 120}));
   hint.add<Image>(colors::black.with_alpha(0.55F));
   add_label(hint,
-            {"He hears what you do. Walk, don't run; hide when he comes near; and find the way out before the sixth "
-             "night.",
-             "Он слышит всё, что вы делаете. Не бегайте, прячьтесь, когда он рядом, и найдите выход до шестой ночи."},
+            {"He hears what falls and what creaks: put things down, crouch over loose boards, hide when he comes near, "
+             "and find the way out before the sixth night.",
+             "Он слышит всё, что падает и скрипит: кладите вещи, пригибайтесь на скрипучих досках, прячьтесь, когда он "
+             "рядом, и найдите выход до шестой ночи."},
             Layout::fill({24, 10}), 26);
   fade_in_when_shown(hint, 1);
   hint.set_active(false);
