@@ -161,11 +161,17 @@ void Bot::step_to(Vec3 goal, float limit) {
 }
 
 void Bot::clear_the_way(Vec3 waypoint) {
-  // Crouched over loose boards too, while he hunts: they creak under a walking player, and he hears it.
-  set_crouched(Scout::is_low_between(feet(), waypoint) || (wary && Scout::loose_boards_ahead(feet(), waypoint)));
+  // Crouched over loose boards too, while he hunts and is not yet on the player's heels: they creak under a walking
+  // player, and he hears it; but a crouching player is caught.
+  const bool creeping = wary && !getting_away_ && Scout::loose_boards_ahead(feet(), waypoint);
+  set_crouched(Scout::is_low_between(feet(), waypoint) || creeping);
   const Ref door = Scout::shut_door_between(feet(), waypoint);
   if (!door) return;
-  look_at(Scout::middle_of(door->object()));
+  // As a player does, it uses the door as soon as its aim is on it.
+  const Vec3 middle = Scout::middle_of(door->object());
+  controls.walk(Vec2{0});
+  for (int frames = 0; frames < 90 && !aims_at(door->object()) && glance_towards(middle) > 0.4F; ++frames)
+    live_a_frame();
   if (!aims_at(door->object()) || door->esta_abierta) return;
   controls.use();
   session.wait(0.2F);

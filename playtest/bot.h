@@ -82,7 +82,7 @@ public:
   void take(const Objeto& item);
   void drop();
 
-  /// Whether he chases anything, or has ever seen the player, and is near enough to catch them: what a patient
+  /// Whether he chases anything and is near enough to catch them, or is all but upon them: what a patient
   /// bot keeps clear of.
   static bool hunted();
   /// Whether he runs for where the player is, or was seen, or made a noise, or is all but upon them: what the bot

@@ -1,27 +1,29 @@
-// How the bot keeps out of his hands: it walks away from him, by the way that does not pass him, to the room that he
-// is farthest from, again and again until he gives up the chase. It walks faster than he runs, except on the hardest
-// difficulty. While it is patient it keeps well clear of him; once it has run from him often enough on the way to one
-// thing, it runs only when it hears him coming for the player.
+// How the bot keeps out of his hands: while he chases, it runs for the refuge where it keeps the longest lead over
+// him all the way there, again and again until he gives up. He is measured by the ways that he must walk, so a floor
+// between them shields the player as far as the stairs are round. Rooms with one way out are traps, shut doors cost
+// time, and a blind spot left unseen shakes him off. It walks faster than he runs, except on the hardest difficulty.
+// While it is patient it keeps well clear of him; once it has run from him often enough on the way to one thing, it
+// runs only when it hears him coming for the player.
 
 #include "bot.h"
 #include "engine/navigation/nav_mesh.h"
+#include "game/player/fp_controller.h"
 #include "game/psychopath/estados.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
+#include "scenes/house/plan.h"
 #include "scenes/house/room.h"
 
 namespace encerrado::playtest {
 namespace {
 
-/// Farther than this, a chase is his business and not yet the bot's.
+/// Farther than this along his ways, a chase is his business and not yet the bot's.
 constexpr float danger_distance = 14;
 /// How long the bot may take to get away before it calls itself stuck: on the harder difficulties he may keep up for
 /// a good while.
 constexpr float longest_escape = 180;
 /// Nearer than this, even a patrol is too close.
 constexpr float too_close = 3.5F;
-/// A floor lies this far above the one below it.
-constexpr float storey = 2.5F;
 /// He runs for a place this near the player: he is coming for them.
 constexpr float coming_near = 6;
 /// Once he has given up, the bot lies low until he is this far, or for so long.
@@ -29,10 +31,14 @@ constexpr float clear_distance = 18;
 constexpr float lying_low = 40;
 /// A refuge nearer than this is no refuge.
 constexpr float first_stretch = 3;
-/// A way that comes this near him passes him.
-constexpr float passing = 2.5F;
-/// His chase against the player's walk, on the easiest difficulty; it only ranks the refuges.
-constexpr float his_pace_share = 0.75F;
+/// How far he must go to a place that he cannot reach, as a lead.
+constexpr float unreachable = 100;
+/// What a blind spot on the way is worth to a chased player, in metres of lead.
+constexpr float shaking_off = 8;
+/// What a room with one way out costs while he chases, in metres of lead.
+constexpr float dead_end = 10;
+/// What a shut door on the way costs, in metres of the player's walk: it is aimed at, opened and swung.
+constexpr float door_delay = 4;
 /// Seconds between two choices of refuge while he is still after the player.
 constexpr float replan_every = 2;
 
@@ -49,56 +55,120 @@ Ref<Psicopata> roaming() {
   return psychopath;
 }
 
+/// Running after something: while he stands and looks round, he is no danger farther off than a few steps.
+bool chasing(Psicopata& psychopath) {
+  return psychopath.estado_actual == psychopath.get<EstadoPersecucion>();
+}
+
+NavMesh& his_ways() {
+  return *find_named("Navigation")->get<NavMesh>();
+}
+
+/// How far he must go to lay hands on the player: along his ways to the nearest place of them, then straight on.
+float his_way_to(Vec3 his_place, Vec3 player) {
+  const NavPath way = his_ways().path(his_place, player);
+  if (way.corners.empty()) return distance(his_place, player);
+  return way.length() + distance(way.corners.back(), player);
+}
+
+/// The least lead, in metres of the player's walk, that the player keeps over him at the turns and halfway along each
+/// stretch of the way: where he cannot go at all is the best refuge of all.
+float lead_all_the_way(const NavPath& way, Vec3 his_place, float pace) {
+  float least = INFINITY;
+  float walked = 0;
+  const auto compare = [&](Vec3 point) {
+    const NavPath his = his_ways().path(his_place, point);
+    const float his_length = his.complete ? his.length() : unreachable;
+    least = std::min(least, his_length / pace - walked);
+  };
+  for (std::size_t i = 1; i < way.corners.size(); ++i) {
+    const Vec3 from = way.corners[i - 1];
+    const Vec3 to = way.corners[i];
+    if (Scout::shut_door_along(from, to)) walked += door_delay;
+    walked += distance(from, to) / 2;
+    compare((from + to) / 2.0F);
+    walked += distance(from, to) / 2;
+    compare(to);
+  }
+  return least;
+}
+
+/// Somewhere to run to, and how many metres of a lead it is worth beyond the way there.
+struct Refuge {
+  Vec3 at;
+  float worth = 0;
+};
+
+/// The doorways, arches and holes in a room's walls on its own floor: with one, he who follows corners the player.
+int ways_out(const scenes::RoomPlan& plan) {
+  using enum scenes::Opening::Kind;
+  const scenes::Area& area = plan.area;
+  const auto on = [](float coordinate, float wall) { return std::abs(coordinate - wall) < 0.3F; };
+  return static_cast<int>(std::ranges::count_if(scenes::openings(), [&](const scenes::Opening& hole) {
+    const Vec3 at = hole.position;
+    if (hole.kind == window || hole.kind == grating || std::abs(at.y - plan.floor) > 0.5F) return false;
+    const bool along_x = at.x >= area.west - 0.3F && at.x <= area.east + 0.3F;
+    const bool along_z = at.z >= area.south - 0.3F && at.z <= area.north + 0.3F;
+    return (along_x && (on(at.z, area.south) || on(at.z, area.north))) ||
+           (along_z && (on(at.x, area.west) || on(at.x, area.east)));
+  }));
+}
+
+/// Each room, and each blind spot while he chases: a player who leaves one unseen has shaken him off, which is worth
+/// a long lead, and a room with no other way out is a trap.
+std::vector<Refuge> refuges() {
+  const Ref psychopath = him();
+  const bool chased = psychopath && chasing(*psychopath);
+  std::vector<Refuge> all;
+  for (const scenes::RoomPlan& plan : scenes::room_plans()) {
+    const bool trap = chased && !plan.player_only && ways_out(plan) < 2;
+    all.push_back({scenes::Room{&plan}.floor_point(), trap ? -dead_end : 0});
+  }
+  if (chased) {
+    for (const Ref<PuntoCiego>& spot : find_all<PuntoCiego>()) all.push_back({spot->object().position(), shaking_off});
+  }
+  return all;
+}
+
 }  // namespace
 
 bool Bot::hunted() {
   const Ref psychopath = roaming();
   if (!psychopath) return false;
-  const float away = distance(psychopath->object().position(), feet());
-  const Ref sight = find<VistaPsicopata>();
-  const bool after_the_player = psychopath->persiguiendo ||
-                                psychopath->estado_actual == psychopath->get<EstadoPersecucion>() ||
-                                (sight && sight->see);
-  return away < too_close || (after_the_player && away < danger_distance);
+  const float away = his_way_to(psychopath->object().position(), feet());
+  return away < too_close || (chasing(*psychopath) && away < danger_distance);
 }
 
 bool Bot::coming_for_the_player() {
   const Ref psychopath = roaming();
   if (!psychopath) return false;
   const Vec3 his_place = psychopath->object().position();
-  const float away = distance(his_place, feet());
-  // Through a floor, he is no nearer than the stairs.
-  if (away < too_close && std::abs(his_place.y - feet().y) < storey) return true;
+  const float away = his_way_to(his_place, feet());
+  if (away < too_close) return true;
   // His running steps, and where they head: for where the player stands or was seen, or for a noise that they made.
-  return away < danger_distance && psychopath->estado_actual == psychopath->get<EstadoPersecucion>() &&
-         distance(psychopath->destino_actual, feet()) < coming_near;
+  return away < danger_distance && chasing(*psychopath) && distance(psychopath->destino_actual, feet()) < coming_near;
 }
 
 void Bot::get_away() {
   const FlagFor away{getting_away_, true};
 
-  NavMesh& his_ways = *find_named("Navigation")->get<NavMesh>();
   std::vector<Vec3> barred;
   for (const float deadline = clock::real_now() + longest_escape; hunted();) {
     if (clock::real_now() > deadline) throw Stuck{"to get away from him"};
     const Vec3 his_place = him()->object().position();
-    // The refuge that the bot reaches with most time to spare before him, by a way that does not pass him.
+    // The refuge that the bot reaches with most time to spare before him, counted at the worst place of the way:
+    // a way that he can cut across is no way.
+    const float pace = him()->velocidadPersecucion / find<FP_Controller>()->walkSpeed;
     std::optional<Vec3> best;
     float best_margin = -INFINITY;
-    for (const scenes::RoomPlan& plan : scenes::room_plans()) {
-      const Vec3 refuge = scenes::Room{&plan}.floor_point();
-      if (std::ranges::find(barred, refuge) != barred.end()) continue;
-      const NavPath way = scout_.path(feet(), refuge);
+    for (const Refuge& refuge : refuges()) {
+      if (std::ranges::find(barred, refuge.at) != barred.end()) continue;
+      const NavPath way = scout_.path(feet(), refuge.at);
       if (!way.complete || way.length() < first_stretch) continue;
-      if (std::ranges::any_of(way.corners, [&](Vec3 corner) { return distance(corner, his_place) < passing; }))
-        continue;
-      const NavPath his_way = his_ways.path(his_place, refuge);
-      // Where he cannot go at all is the best refuge of all.
-      const float his_length = his_way.complete ? his_way.length() : 100.0F;
-      const float margin = his_length / his_pace_share - way.length();
+      const float margin = lead_all_the_way(way, his_place, pace) + refuge.worth;
       if (margin > best_margin) {
         best_margin = margin;
-        best = refuge;
+        best = refuge.at;
       }
     }
     if (!best) {

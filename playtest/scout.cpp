@@ -80,8 +80,16 @@ bool Scout::is_low_between(Vec3 feet, Vec3 waypoint) {
 }
 
 Ref<DoorLeaf> Scout::shut_door_between(Vec3 feet, Vec3 waypoint) {
+  return shut_door_within(feet, waypoint, 1);
+}
+
+bool Scout::shut_door_along(Vec3 from, Vec3 to) {
+  return static_cast<bool>(shut_door_within(from, to, INFINITY));
+}
+
+Ref<DoorLeaf> Scout::shut_door_within(Vec3 feet, Vec3 waypoint, float farthest) {
   const Ray ahead{feet + axis::up * 0.7F, waypoint - feet};
-  const float reach = std::min(distance(feet, waypoint) + 0.1F, 1.0F);
+  const float reach = std::min(distance(feet, waypoint) + 0.1F, farthest);
   const auto hit = physics::sphere_cast(ahead, 0.3F, reach, layer::ElementoConColision, Triggers::ignore);
   const Ref door = hit ? hit->object().get<DoorLeaf>() : Ref<DoorLeaf>{};
   return door && !door->esta_abierta && door->accion != Elemento::Accion::SinAccion ? door : Ref<DoorLeaf>{};

@@ -28,10 +28,13 @@ public:
   /// Both look at the next step or two only.
   static bool is_low_between(Vec3 feet, Vec3 waypoint);
   static Ref<DoorLeaf> shut_door_between(Vec3 feet, Vec3 waypoint);
+  /// Anywhere on the stretch, for a way that is planned and not yet walked.
+  static bool shut_door_along(Vec3 from, Vec3 to);
   /// Loose boards underfoot or a step or two ahead, which creak under a player who does not crouch.
   static bool loose_boards_ahead(Vec3 feet, Vec3 waypoint);
 
 private:
+  static Ref<DoorLeaf> shut_door_within(Vec3 feet, Vec3 waypoint, float farthest);
   NavMesh& mesh();
 
   Ref<NavMesh> mesh_;
