@@ -188,6 +188,8 @@ void screen_effects(Session& session) {
 
 const TourLeg hunt{"hunt", [](Session& session) {
                      enter_house(session);
+                     // The eye is put down beside what it looks at, which may be in a water heater's steam.
+                     for (const Ref<ZonaMortal>& deadly : find_all<ZonaMortal>()) deadly->object().set_active(false);
                      boards(session);
                      falling_things(session);
                      camera(session);

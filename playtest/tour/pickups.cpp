@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/renderer.h"
 #include "game/effects/scares.h"
 #include "game/house/need_woman.h"
 #include "game/player/cartera.h"
@@ -61,15 +62,37 @@ const TourLeg held{"held", [](Session& session) {
                      session.shot("held_soplete_cutting");
                    }};
 
-/// Over it, from the side of the room's middle, at `distance`.
-void look_down_at(Session& session, Vec3 at, float distance, const std::string& name) {
-  Vec3 towards_room = axis::forward;
+/// Along the floor from the point to the middle of the room that holds it; north out of doors.
+Vec3 towards_room_from(Vec3 at) {
   for (const scenes::RoomPlan& plan : scenes::room_plans()) {
     const scenes::Room room{&plan};
-    if (room.bounds().contains(at)) towards_room = normalized(horizontal(room.bounds().centre() - at));
+    const Vec3 way = horizontal(room.bounds().centre() - at);
+    if (room.bounds().contains(at) && length(way) > 0.01F) return normalized(way);
   }
+  return axis::forward;
+}
+
+/// Over it, from the side of the room's middle, at `distance`.
+void look_down_at(Session& session, Vec3 at, float distance, const std::string& name) {
+  const Vec3 towards_room = towards_room_from(at);
   view_from(session, at + (towards_room * 0.75F + axis::up * 0.7F) * distance, at);
   // The drawn view catches up with a long jump over a few frames.
+  session.wait(0.3F);
+  session.shot(name);
+}
+
+/// As it was put in the house: lying things from above, and what stands or leans from in front, at its middle.
+void show_laid(Session& session, const Object& thing, const std::string& name) {
+  Bounds drawn;
+  for (const Ref<Renderer>& part : thing.get_all_in_children<Renderer>()) drawn.include(part->bounds());
+  if (drawn.empty()) drawn = Bounds::around(thing.position(), Vec3{0.3F});
+  const Vec3 size = drawn.size();
+  const float largest = std::max({size.x, size.y, size.z});
+  if (size.y < std::max(size.x, size.z)) return look_down_at(session, drawn.centre(), std::max(0.7F, largest), name);
+  // Standing up, against a wall as often as not: from the side of the room's middle, a little above its middle.
+  const Vec3 at = drawn.centre();
+  const Vec3 towards_room = towards_room_from(at);
+  view_from(session, at + (towards_room + axis::up * 0.25F) * std::max(0.8F, largest * 1.3F), at);
   session.wait(0.3F);
   session.shot(name);
 }
@@ -101,14 +124,15 @@ const TourLeg lying{"pickups", [](Session& session) {
                         destroy(Ref<Object>{&shown});
                       }
                       stand_in->set_active(true);
+                      // Each where it lies, with no apparition in the way.
+                      for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
                       std::set<std::string> seen;
                       for (const Ref<Objeto>& laid : find_all<Objeto>()) {
                         const Ref<Object> model = laid->hand_model().model;
                         if (!model || !seen.insert(model->name()).second) continue;
-                        look_down_at(session, laid->object().position(), 0.7F, fmt::format("laid_{}", model->name()));
+                        show_laid(session, laid->object(), fmt::format("laid_{}", model->name()));
                       }
-                      // The coat that can be taken down from the back passage's pegs, with no apparition in the way.
-                      for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
+                      // The coat that can be taken down from the back passage's pegs.
                       const Ref<Object> coat = find_named("Coat");
                       view_from(session, coat->position() + coat->forward() * 1.3F + Vec3{0, -0.4F, 0},
                                 coat->position() + Vec3{0, -0.55F, 0});
