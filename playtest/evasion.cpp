@@ -39,6 +39,9 @@ constexpr float shaking_off = 8;
 constexpr float dead_end = 10;
 /// What a shut door on the way costs, in metres of the player's walk: it is aimed at, opened and swung.
 constexpr float door_delay = 4;
+/// Nearer than this and within so wide a cone before him, in line, he is about to see the player.
+constexpr float in_view_distance = 10;
+constexpr float in_view_cosine = 0.35F;
 /// Seconds between two choices of refuge while he is still after the player.
 constexpr float replan_every = 2;
 
@@ -130,13 +133,22 @@ std::vector<Refuge> refuges() {
   return all;
 }
 
+/// Where he would see the player were he to look a little more their way: near, in front of him and in line.
+bool in_his_view(const Psicopata& psychopath) {
+  const Ref sight = find<VistaPsicopata>();
+  const Vec3 to_player = Bot::feet() - psychopath.object().position();
+  if (!sight || length(to_player) > in_view_distance) return false;
+  const float facing = dot(normalized(horizontal(psychopath.object().forward())), normalized(horizontal(to_player)));
+  return facing > in_view_cosine && sight->lo_ve();
+}
+
 }  // namespace
 
 bool Bot::hunted() {
   const Ref psychopath = roaming();
   if (!psychopath) return false;
   const float away = his_way_to(psychopath->object().position(), feet());
-  return away < too_close || (chasing(*psychopath) && away < danger_distance);
+  return away < too_close || (chasing(*psychopath) && away < danger_distance) || in_his_view(*psychopath);
 }
 
 bool Bot::coming_for_the_player() {

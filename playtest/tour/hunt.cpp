@@ -11,6 +11,8 @@
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "game/psychopath/zones.h"
+#include "scenes/house/plan.h"
+#include "scenes/house/room.h"
 #include "tour/staging.h"
 
 namespace encerrado::playtest {
@@ -102,6 +104,7 @@ void screamers(Session& session) {
   ray->animator->restart("Screamer");
   session.wait(0.35F);
   session.shot("hunt_vent_face_mid");
+  session.wait(1.5F);  // the light that fails with the jolt comes back
 
   i = 0;
   for (const Ref<efs>& apparition : find_all<efs>()) {
@@ -112,11 +115,23 @@ void screamers(Session& session) {
 }
 
 void blind_spots(Session& session) {
+  no_scares();
+  for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
+  if (const Ref glitch = find<GlitchCamera>(Inactive::include)) glitch->set_enabled(false);
   int i = 0;
   for (const Ref<PuntoCiego>& spot : find_all<PuntoCiego>()) {
     const Vec3 at = spot->position();
-    look_at(session, at + horizontal(spot->object().forward()) * 3.0F + Vec3{0.8F, 1.6F, 0}, at + Vec3{0, 1, 0},
-            fmt::format("hunt_blind_spot_{}", i++));
+    // From where the picture of one of the rooms that it joins is taken: the one that stands back farthest.
+    Vec3 eye = at + axis::forward * 3.0F;
+    float farthest = 0;
+    for (const scenes::RoomPlan& plan : scenes::room_plans()) {
+      const scenes::Room room{&plan};
+      const Vec3 stand = room.at(plan.eye.x, plan.eye.y).position;
+      if (!room.bounds().contains(at + axis::up * 0.5F) || distance(stand, at) < farthest) continue;
+      farthest = distance(stand, at);
+      eye = stand;
+    }
+    look_at(session, eye + Vec3{0, 1.6F, 0}, at + Vec3{0, 1, 0}, fmt::format("hunt_blind_spot_{}", i++));
   }
 }
 
