@@ -138,6 +138,15 @@ bool SaveFailure::not_writable() const {
          cause == std::errc::is_a_directory;
 }
 
+DataFolder::DataFolder(std::string path) : path_{std::move(path)} {
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator{path_, failure}) {
+    if (entry.path().extension() != ".tmp" || !entry.is_regular_file(failure)) continue;
+    fs::remove(entry.path(), failure);
+    if (failure) log::info("could not clear {}: {}", entry.path().string(), failure.message());
+  }
+}
+
 bool DataFolder::save(std::string_view name, std::string_view bytes) {
   const std::string path = file(name);
   const std::error_code cause = files::try_writing(path, bytes);

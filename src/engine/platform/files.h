@@ -67,7 +67,8 @@ class DataFolder : public System {
 public:
   /// A temporary folder, so that nothing touches the player's own data unless it asks to.
   DataFolder() : temporary_{std::in_place}, path_{temporary_->path()} {}
-  explicit DataFolder(std::string path) : path_{std::move(path)} {}
+  /// Clears what a save that was killed half-way left beside its file.
+  explicit DataFolder(std::string path);
 
   /// `$XDG_DATA_HOME/encerrado`.
   static std::string players_own();

@@ -10,6 +10,7 @@
 namespace encerrado {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A folder holding `saved.txt` with "old" in it, and no hook on the writes.
@@ -67,6 +68,19 @@ TEST_F(SafeWrite, AFolderThatIsAFileIsReportedAsNotWritable) {
   EXPECT_EQ(files::read(path), "old");
 }
 
+/// Whether a process that saves `bytes` was killed before the step, as it was made to be.
+bool killed_at(files::WriteStep killing, const std::string& path, const std::string& bytes) {
+  const pid_t child = fork();
+  if (child == 0) {
+    files::before_write_step = [killing](files::WriteStep next) {
+      if (next == killing) std::raise(SIGKILL);
+    };
+    _exit(files::try_writing(path, bytes) ? 1 : 0);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 /// A process killed before each step leaves the old file or the new, whole, and the next save goes through.
 TEST_F(SafeWrite, AKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
   using enum files::WriteStep;
@@ -77,23 +91,20 @@ TEST_F(SafeWrite, AKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
   for (const auto& [step, left] : kills) {
     SCOPED_TRACE(static_cast<int>(step));
     ASSERT_FALSE(files::try_writing(path, "old"));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      files::before_write_step = [killing = step](files::WriteStep next) {
-        if (next == killing) std::raise(SIGKILL);
-      };
-      // Killed before it can come back, at the step that it names.
-      _exit(files::try_writing(path, std::string{left} == "new" ? "new" : fresh) ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(killed_at(step, path, std::string{left} == "new" ? "new" : fresh));
     EXPECT_EQ(files::read(path), left);
   }
   EXPECT_FALSE(files::try_writing(path, fresh));
   EXPECT_EQ(files::read(path), fresh);
   EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+TEST_F(SafeWrite, TheNextLaunchClearsWhatAKilledSaveLeft) {
+  ASSERT_TRUE(killed_at(files::WriteStep::write, path, "new"));
+  ASSERT_THAT(leftovers(), ElementsAre("saved.txt.tmp"));
+  const DataFolder next_launch{folder.path()};
+  EXPECT_THAT(leftovers(), IsEmpty());
+  EXPECT_EQ(files::read(path), "old");
 }
 
 }  // namespace
