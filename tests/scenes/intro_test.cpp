@@ -11,6 +11,9 @@
 namespace encerrado {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+
 /// The intro, with an empty house after it.
 class IntroTest : public WorldTest {
 public:
@@ -57,6 +60,18 @@ TEST_F(IntroTest, TheSkipShowsTheSecondVideoUnderTheFadesAndThenThePrompt) {
   run_for(0.4F);
   EXPECT_TRUE(prompt_shown());
   EXPECT_EQ(exterior.fadeImage->color, Color(0, 0, 0, 1));
+}
+
+TEST_F(IntroTest, AFirstVideoThatCannotBePlayedIsSkipped) {
+  stage::set_scenes({{1, "EscenaPatio", [] {
+                        scenes::build_intro_scene();
+                        find<UltraFastVideoPlayer>()->videoFileName = "missing.mp4";
+                      }}});
+  load_scene("EscenaPatio");
+  run_frames(3);
+  EXPECT_TRUE(intro().saltado);
+  EXPECT_TRUE(intro().newVideoPlayer->is_playing());
+  EXPECT_THAT(take_errors(), Contains(HasSubstr("missing.mp4")));
 }
 
 TEST_F(IntroTest, WithoutAPressTheIntroSkipsByItselfAfterTheTimer) {

@@ -51,6 +51,11 @@ void build_intro_scene() {
   add_curtain(first, "Black");
   Object& video = add_widget(first, "Video");
   auto& player = video.add<UltraFastVideoPlayer>();
+  player.videoPlayer = video.add<VideoPlayer>();
+  // A video that cannot be played is skipped, rather than leaving the screen black until the player does.
+  player.videoPlayer->error_received.add(intro, [&intro](const std::string& /*failure*/) {
+    if (!intro.saltado) intro.OnSkipButtonPressed();
+  });
   player.renderTexture = video_texture();
   player.audioSource = video.add<AudioSource>();
   add_screen(video, "Screen", player.renderTexture);
