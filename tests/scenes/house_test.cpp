@@ -5,10 +5,13 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "game/collision_rules.h"
+#include "game/flow/jugador.h"
 #include "game/house/doors.h"
 #include "game/house/openables.h"
 #include "game/layers.h"
 #include "scenes/audio/sound_kit.h"
+#include "scenes/player/hud.h"
+#include "scenes/player/player_rig.h"
 #include "support/world_test.h"
 
 namespace encerrado::scenes {
@@ -155,6 +158,23 @@ TEST_F(HouseTest, ALockedDoorBarsThePsychopathUntilItOpens) {
   house.door("Kitchen").swing_open();
   run_for(1);
   EXPECT_TRUE(leads_in());
+}
+
+/// The point that he runs for: under the player, or, in a room that he cannot walk into, its middle, from which his
+/// way ends as near as it goes.
+TEST_F(HouseTest, AChasedPlayerOutOfHisReachIsLookedForFromTheWayIn) {
+  const Hud hud = build_hud();
+  const PlayerRig rig = build_player(hud, Pose{house.place("wake").position});
+  const Vec3 aside{0.4F, 0.05F, 0.3F};
+  wake();
+  for (const char* name : {"Hall", "Vent", "Loft", "Cell"}) {
+    const Room& room = house.room(name);
+    rig.body->set_position(room.floor_point() + aside);
+    run_frames(1);
+    const Vec3 chased = rig.jugador->posicion_para_la_persecucion();
+    const Vec3 expected = room.plan->player_only ? room.floor_point() : room.floor_point() + aside * Vec3{1, 0, 1};
+    EXPECT_THAT(chased, IsNear(expected, 0.05F)) << name;
+  }
 }
 
 }  // namespace

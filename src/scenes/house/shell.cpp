@@ -233,8 +233,9 @@ void hang_ceiling(const RoomPlan& plan, const Modeller& room) {
   }
 }
 
-Object& add_part(const Room& room, std::string_view part, Layer layer, const art::Design& design) {
-  Object& object = art::stand(*room.object, fmt::format("{} {}", room.name(), part), design);
+Object& add_part(const Room& room, std::string_view part, Layer layer, const art::Design& design,
+                 const Pose& local_pose = {}) {
+  Object& object = art::stand(*room.object, fmt::format("{} {}", room.name(), part), design, local_pose);
   return object.set_layer_with_children(layer);
 }
 
@@ -242,8 +243,15 @@ Object& add_part(const Room& room, std::string_view part, Layer layer, const art
 
 void build_shell(const Room& room) {
   const RoomPlan& plan = *room.plan;
-  const Layer ground = plan.player_only ? layer::PisoAgenteFantasma : layer::PisoAgente;
-  add_part(room, "floor", ground, [&](Modeller m) { lay_floor(plan, m); }).set_tag(tag::Piso);
+  if (plan.player_only) {
+    // He makes for where its floor stands when the player is on it: the room's middle, and so, as near as his ways
+    // go, the way in.
+    const Vec3 middle{plan.middle.x, 0, plan.middle.y};
+    const auto floor = [&](Modeller m) { lay_floor(plan, m.at(-middle)); };
+    add_part(room, "floor", layer::PisoAgenteFantasma, floor, {middle}).set_tag(tag::Piso);
+  } else {
+    add_part(room, "floor", layer::PisoAgente, [&](Modeller m) { lay_floor(plan, m); }).set_tag(tag::Piso);
+  }
   add_part(room, "walls", layer::Estatico, [&](Modeller m) {
     for (const Side side : {Side::north, Side::east, Side::south, Side::west}) Wall{room, side}.build(m);
   });
