@@ -42,6 +42,8 @@ constexpr float door_delay = 4;
 /// Nearer than this and within so wide a cone before him, in line, he is about to see the player.
 constexpr float in_view_distance = 10;
 constexpr float in_view_cosine = 0.35F;
+/// How much more lead, in metres, another refuge must promise for the bot to turn from the one it runs for.
+constexpr float change_of_mind = 4;
 /// Seconds between two choices of refuge while he is still after the player.
 constexpr float replan_every = 2;
 
@@ -74,15 +76,19 @@ float his_way_to(Vec3 his_place, Vec3 player) {
   return way.length() + distance(way.corners.back(), player);
 }
 
-/// The least lead, in metres of the player's walk, that the player keeps over him at the turns and halfway along each
-/// stretch of the way: where he cannot go at all is the best refuge of all.
-float lead_all_the_way(const NavPath& way, Vec3 his_place, float pace) {
-  float least = INFINITY;
+/// The lead, in metres of the player's walk, that the player has over him at the end of the way: where he cannot go
+/// at all is the best refuge of all. A way on which he gets to a turn, or halfway along a stretch, before the player
+/// is one that he cuts across, and counts as far worse than any other.
+float lead_on_arrival(const NavPath& way, Vec3 his_place, float pace) {
+  constexpr float cut_across = 50;
+  float lead = 0;
+  bool crossed = false;
   float walked = 0;
   const auto compare = [&](Vec3 point) {
     const NavPath his = his_ways().path(his_place, point);
     const float his_length = his.complete ? his.length() : unreachable;
-    least = std::min(least, his_length / pace - walked);
+    lead = his_length / pace - walked;
+    crossed = crossed || lead < 0;
   };
   for (std::size_t i = 1; i < way.corners.size(); ++i) {
     const Vec3 from = way.corners[i - 1];
@@ -93,7 +99,7 @@ float lead_all_the_way(const NavPath& way, Vec3 his_place, float pace) {
     walked += distance(from, to) / 2;
     compare(to);
   }
-  return least;
+  return crossed ? lead - cut_across : lead;
 }
 
 /// Somewhere to run to, and how many metres of a lead it is worth beyond the way there.
@@ -165,24 +171,29 @@ void Bot::get_away() {
   const FlagFor away{getting_away_, true};
 
   std::vector<Vec3> barred;
+  std::optional<Vec3> heading;
   for (const float deadline = clock::real_now() + longest_escape; hunted();) {
     if (clock::real_now() > deadline) throw Stuck{"to get away from him"};
     const Vec3 his_place = him()->object().position();
-    // The refuge that the bot reaches with most time to spare before him, counted at the worst place of the way:
-    // a way that he can cut across is no way.
+    // The refuge that the bot reaches with most time to spare before him, by a way that he cannot cut across.
     const float pace = him()->velocidadPersecucion / find<FP_Controller>()->walkSpeed;
     std::optional<Vec3> best;
     float best_margin = -INFINITY;
+    float heading_margin = -INFINITY;
     for (const Refuge& refuge : refuges()) {
       if (std::ranges::find(barred, refuge.at) != barred.end()) continue;
       const NavPath way = scout_.path(feet(), refuge.at);
       if (!way.complete || way.length() < first_stretch) continue;
-      const float margin = lead_all_the_way(way, his_place, pace) + refuge.worth;
+      const float margin = lead_on_arrival(way, his_place, pace) + refuge.worth;
+      if (heading && refuge.at == *heading) heading_margin = margin;
       if (margin > best_margin) {
         best_margin = margin;
         best = refuge.at;
       }
     }
+    // Turning back costs the lead that it was run for: the refuge it runs for holds unless another is clearly better.
+    if (heading_margin > best_margin - change_of_mind) best = heading;
+    heading = best;
     if (!best) {
       // Cornered: a step away from him, and look again.
       step_to(feet() + normalized(horizontal(feet() - his_place)) * 1.5F, 0.5F);
