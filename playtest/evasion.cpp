@@ -26,9 +26,9 @@ constexpr float longest_escape = 180;
 constexpr float too_close = 3.5F;
 /// He runs for a place this near the player: he is coming for them.
 constexpr float coming_near = 6;
-/// Once he has given up, the bot lies low until he is this far, or for so long.
+/// Once he has given up, the bot lies low until he is this far along his ways, or for so long.
 constexpr float clear_distance = 18;
-constexpr float lying_low = 40;
+constexpr float lying_low = 60;
 /// A refuge nearer than this is no refuge.
 constexpr float first_stretch = 3;
 /// How far he must go to a place that he cannot reach, as a lead.
@@ -211,7 +211,7 @@ void Bot::get_away() {
   controls.walk(Vec2{0});
   for (const float until = clock::real_now() + lying_low; clock::real_now() < until && !hunted();) {
     const Ref psychopath = him();
-    if (!psychopath || distance(psychopath->object().position(), feet()) > clear_distance) break;
+    if (!psychopath || his_way_to(psychopath->object().position(), feet()) > clear_distance) break;
     live_a_frame();
   }
 }
