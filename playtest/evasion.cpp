@@ -31,8 +31,10 @@ constexpr float clear_distance = 18;
 constexpr float lying_low = 60;
 /// A refuge nearer than this is no refuge.
 constexpr float first_stretch = 3;
+/// He strikes from as far as this.
+constexpr float arms_length = 2;
 /// How far he must go to a place that he cannot reach, as a lead.
-constexpr float unreachable = 100;
+constexpr float unreachable = 50;
 /// What a blind spot on the way is worth to a chased player, in metres of lead.
 constexpr float shaking_off = 8;
 /// What a room with one way out costs while he chases, in metres of lead.
@@ -69,11 +71,13 @@ NavMesh& his_ways() {
   return *find_named("Navigation")->get<NavMesh>();
 }
 
-/// How far he must go to lay hands on the player: along his ways to the nearest place of them, then straight on.
+/// How far he must go to lay hands on the player: along his ways to the nearest place of them, then an arm's length.
+/// A player farther than that from his ways is out of his reach, however near.
 float his_way_to(Vec3 his_place, Vec3 player) {
   const NavPath way = his_ways().path(his_place, player);
   if (way.corners.empty()) return distance(his_place, player);
-  return way.length() + distance(way.corners.back(), player);
+  const float rest = distance(way.corners.back(), player);
+  return rest > arms_length ? unreachable : way.length() + rest;
 }
 
 /// The lead, in metres of the player's walk, that the player has over him at the end of the way: where he cannot go
