@@ -116,7 +116,13 @@ void window(Modeller m, Vec2 size) {
   const bool flipped = m.random().happens(0.5F);
   middle.with(night).panel(size, {flipped, 0}, {!flipped, 1});
   middle.with(night.shaded(0.3F)).turned(180).panel(size);
-  const Lamp moon{.color = Color::hex(0x80A8FF), .intensity = 42, .range = 16, .softness = 0.05F, .cone = 42};
+  // Moonlight, from well outside so that the sash throws its bars on the floor, on the room's side of the wall alone.
+  const Lamp moon{.color = Color::hex(0x80A8FF),
+                  .intensity = 42,
+                  .range = 16,
+                  .softness = 0.05F,
+                  .cone = 42,
+                  .through = middle.pose()};
   middle.at({0, 0, 0}, {33, flipped ? 14 : -14, 0}).at({0, 0, -3.4F}).lamp(moon);
 }
 

@@ -24,6 +24,10 @@ void add_lamp(Object& parent, const Model::PlacedLamp& placed) {
   Light& light =
       parent.add_child("Light").set_local_pose(placed.pose).add<Light>(lamp.color, lamp.intensity, lamp.range);
   light.softness = lamp.softness;
+  if (lamp.through) {
+    const Quat back = inverse(placed.pose.rotation);
+    light.through = Pose{back * (lamp.through->position - placed.pose.position), back * lamp.through->rotation};
+  }
   if (lamp.cone > 0) {
     light.kind = Light::Kind::spot;
     light.spot_angle = lamp.cone;

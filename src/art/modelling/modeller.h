@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "art/modelling/finish.h"
@@ -23,6 +24,8 @@ struct Lamp {
   float softness = 0.12F;
   /// Above 0, it shines forward in a cone of this whole angle.
   float cone = 0;
+  /// In the model, the middle of an opening that it shines in through, facing in: nothing on its near side is lit.
+  std::optional<Pose> through;
 };
 
 /// Adds shapes to a model, from some place and in some finish. It is a small value: `at`, `with` and their like

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 
@@ -28,6 +30,9 @@ public:
   float softness = 0.12F;
   /// For one that moves, flickers or is switched.
   bool dynamic = false;
+  /// In its own frame, a plane that it shines through, facing the side that it lights: a spot outside that shines in
+  /// at a window does not light the wall round it. Only the bake heeds it.
+  std::optional<Pose> through;
 
   /// Whether its light is in a bake, and so is not to be worked out again.
   bool baked() const;

@@ -61,6 +61,14 @@ TEST_F(BakedRooms, LightFallsOffBouncesIntoShadowsAndDoesNotLeakThroughTheWall) 
   EXPECT_LT(floor_at(0.17F), 0.01F);
 }
 
+/// As moonlight that comes in at a window from outside, and does not light the wall round it.
+TEST_F(BakedRooms, ALightThatShinesThroughAPlaneLightsOnlyItsFarSide) {
+  lamp->through = Pose{Vec3{0}, from_euler({0, 90, 0})};
+  bake();
+  EXPECT_GT(floor_at(-1.2F), 0.2F);
+  EXPECT_LT(floor_at(-2.8F), floor_at(-1.2F) * 0.5F);
+}
+
 TEST_F(BakedRooms, SmallThingsAreLitAtTheirCornersAndMovingOnesByTheProbesOnTheirSide) {
   block({-2, 0.1F, 0}, Vec3{0.2F});
   bake();

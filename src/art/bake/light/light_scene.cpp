@@ -75,13 +75,20 @@ Piece piece_of(const MeshRenderer& renderer, const BakedLighting& set, Albedos& 
 }
 
 Source source_of(const Light& light) {
+  Vec4 beyond{0};
+  if (light.through) {
+    const Quat turned = light.object().rotation();
+    const Vec3 normal = turned * (light.through->rotation * axis::forward);
+    beyond = Vec4{normal, -dot(normal, light.position() + turned * light.through->position)};
+  }
   return {.directional = light.kind == Light::Kind::directional,
           .position = light.position(),
           .direction = light.object().forward(),
           .power = linear(light.color) * light.intensity,
           .range = light.range,
           .softness = light.softness,
-          .cone = light.cone()};
+          .cone = light.cone(),
+          .beyond = beyond};
 }
 
 }  // namespace
@@ -117,6 +124,7 @@ std::uint64_t LightScene::fingerprint() const {
     sum.add(Vec4{source.direction, source.softness});
     sum.add(Vec4{source.power, source.directional});
     sum.add(source.cone.outer_cosine);
+    sum.add(source.beyond);
   }
   return sum.value();
 }

@@ -43,6 +43,8 @@ struct Source {
   float range = 0;
   float softness = 0;
   Light::Cone cone{};
+  /// The plane that it shines through, as its normal towards the lit side and offset; none is (0, 0, 0, 0).
+  Vec4 beyond{0};
 };
 
 /// All that the light of one set depends on, copied out of its world.

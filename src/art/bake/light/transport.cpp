@@ -56,6 +56,7 @@ Transport::Transport(const LightScene& scene, const Tracer& tracer, const Layout
 }
 
 Transport::Arrival Transport::arrival(const Source& source, Vec3 point, Vec3 normal, Vec2 shift) const {
+  if (dot(Vec3{source.beyond}, point) + source.beyond.w < 0) return {};
   const float reach = source.directional ? INFINITY : distance(point, source.position);
   if (!source.directional && (reach >= source.range || reach < 1e-4F)) return {};
   const Vec3 towards = source.directional ? -source.direction : (source.position - point) / reach;
