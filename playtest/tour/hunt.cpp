@@ -116,7 +116,6 @@ void screamers(Session& session) {
 
 void blind_spots(Session& session) {
   no_scares();
-  for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
   if (const Ref glitch = find<GlitchCamera>(Inactive::include)) glitch->set_enabled(false);
   int i = 0;
   for (const Ref<PuntoCiego>& spot : find_all<PuntoCiego>()) {
@@ -124,10 +123,9 @@ void blind_spots(Session& session) {
     // From where the picture of one of the rooms that it joins is taken: the one that stands back farthest.
     Vec3 eye = at + axis::forward * 3.0F;
     float farthest = 0;
-    for (const scenes::RoomPlan& plan : scenes::room_plans()) {
-      const scenes::Room room{&plan};
-      const Vec3 stand = room.at(plan.eye.x, plan.eye.y).position;
-      if (!room.bounds().contains(at + axis::up * 0.5F) || distance(stand, at) < farthest) continue;
+    for (const scenes::Room& room : rooms_holding(at + axis::up * 0.5F)) {
+      const Vec3 stand = room.at(room.plan->eye.x, room.plan->eye.y).position;
+      if (distance(stand, at) < farthest) continue;
       farthest = distance(stand, at);
       eye = stand;
     }

@@ -64,10 +64,9 @@ const TourLeg held{"held", [](Session& session) {
 
 /// Along the floor from the point to the middle of the room that holds it; north out of doors.
 Vec3 towards_room_from(Vec3 at) {
-  for (const scenes::RoomPlan& plan : scenes::room_plans()) {
-    const scenes::Room room{&plan};
+  for (const scenes::Room& room : rooms_holding(at)) {
     const Vec3 way = horizontal(room.bounds().centre() - at);
-    if (room.bounds().contains(at) && length(way) > 0.01F) return normalized(way);
+    if (length(way) > 0.01F) return normalized(way);
   }
   return axis::forward;
 }
@@ -125,7 +124,7 @@ const TourLeg lying{"pickups", [](Session& session) {
                       }
                       stand_in->set_active(true);
                       // Each where it lies, with no apparition in the way.
-                      for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
+                      no_scares();
                       std::set<std::string> seen;
                       for (const Ref<Objeto>& laid : find_all<Objeto>()) {
                         const Ref<Object> model = laid->hand_model().model;

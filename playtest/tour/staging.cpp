@@ -10,6 +10,7 @@
 #include "game/player/player_damage.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
+#include "scenes/house/plan.h"
 
 namespace encerrado::playtest {
 
@@ -30,6 +31,15 @@ void no_scares() {
   EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->random_screamer);
   EstadoEscena::desactivar_objetos(EstadoEscena::estadoEscena->BadScenes);
   for (const Ref<efs>& apparition : find_all<efs>()) apparition->object().set_active(false);
+}
+
+std::vector<scenes::Room> rooms_holding(Vec3 point) {
+  std::vector<scenes::Room> holding;
+  for (const scenes::RoomPlan& plan : scenes::room_plans()) {
+    const scenes::Room room{&plan};
+    if (room.bounds().contains(point)) holding.push_back(room);
+  }
+  return holding;
 }
 
 void shots_from(Session& session, float start, std::initializer_list<std::pair<float, std::string_view>> shots) {

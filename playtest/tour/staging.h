@@ -2,6 +2,7 @@
 
 #include "game/flow/jugador.h"
 #include "game/player/cartera.h"
+#include "scenes/house/room.h"
 #include "session.h"
 
 // Ways to set a picture up, which no player has.
@@ -27,6 +28,8 @@ void shots_from(Session& session, float start, std::initializer_list<std::pair<f
 Psicopata& out_of_the_pictures();
 /// No scare springs out from now on.
 void no_scares();
+/// The rooms whose walls, floor and ceiling hold the point: two where it stands in a doorway.
+std::vector<scenes::Room> rooms_holding(Vec3 point);
 
 /// Puts a new one in the player's hand, dropping what was there.
 template <class Tool>

@@ -243,15 +243,11 @@ Object& add_part(const Room& room, std::string_view part, Layer layer, const art
 
 void build_shell(const Room& room) {
   const RoomPlan& plan = *room.plan;
-  if (plan.player_only) {
-    // He makes for where its floor stands when the player is on it: the room's middle, and so, as near as his ways
-    // go, the way in.
-    const Vec3 middle{plan.middle.x, 0, plan.middle.y};
-    const auto floor = [&](Modeller m) { lay_floor(plan, m.at(-middle)); };
-    add_part(room, "floor", layer::PisoAgenteFantasma, floor, {middle}).set_tag(tag::Piso);
-  } else {
-    add_part(room, "floor", layer::PisoAgente, [&](Modeller m) { lay_floor(plan, m); }).set_tag(tag::Piso);
-  }
+  // On a floor out of his reach he makes for where the floor stands: its room's middle, and so, as near as his ways
+  // go, the way in.
+  const Layer ground = plan.player_only ? layer::PisoAgenteFantasma : layer::PisoAgente;
+  const Vec3 stands = plan.player_only ? Vec3{plan.middle.x, 0, plan.middle.y} : Vec3{0};
+  add_part(room, "floor", ground, [&](Modeller m) { lay_floor(plan, m.at(-stands)); }, {stands}).set_tag(tag::Piso);
   add_part(room, "walls", layer::Estatico, [&](Modeller m) {
     for (const Side side : {Side::north, Side::east, Side::south, Side::west}) Wall{room, side}.build(m);
   });
