@@ -144,7 +144,8 @@ void hang_falling_picture(Object& parent, House& house, const Picture& picture) 
   frame.add<BoxCollider>(Vec3{size + 0.12F, 0.045F}, Vec3{0, 0, 0.045F});
   frame.add<Body>(Motion::kinematic, 0.8F).bounce = 0.05F;
   add_reach(frame, {1.6F, 1.6F, 1.3F}, {0, 0.8F - picture.height, 0.75F});
-  frame.add<PickDrop>()._time = 25;
+  // Long enough on the floor that a player who has hidden from its noise can come back past it before it falls again.
+  frame.add<PickDrop>()._time = 180;
 }
 
 struct Perch {
