@@ -709,16 +709,19 @@ bool run_or_wake(Bot& bot, const Errand& errand, int& flights) {
   try {
     try {
       const bool done = errand.run(bot);
-      if (done) flights = 0;
+      if (done) {
+        flights = 0;
+        log::info("the bot did {} at {:.0f} s", errand.what, clock::now());
+      }
       return done;
     } catch (const Hunted&) {
-      log::info("the bot fled from him on the way to {}", errand.what);
+      log::info("the bot fled from him on the way to {} at {:.0f} s", errand.what, clock::now());
       ++flights;
       bot.get_away();
       return true;
     }
   } catch (const Died&) {
-    log::info("the bot was caught on the way to {}", errand.what);
+    log::info("the bot was caught on the way to {} at {:.0f} s", errand.what, clock::now());
     flights = 0;
     bot.session.expect("to wake again", [] { return !find<Jugador>()->muerto && Bot::has_control(); }, 120);
     return true;
@@ -741,7 +744,6 @@ void run_errands(Bot& bot, const std::vector<Errand>& errands, const std::functi
     const auto run = [&](const Errand& errand) { return run_or_wake(bot, errand, flights); };
     auto next = std::ranges::find_if(errands, [&](const Errand& errand) { return errand.in_hand() && run(errand); });
     if (next == errands.end()) next = std::ranges::find_if(errands, run);
-    if (next != errands.end()) log::info("the bot went to {}", next->what);
     if (next == errands.end()) {
       std::string left;
       for (const Errand& errand : errands) left += (left.empty() ? "" : ", ") + errand.what;

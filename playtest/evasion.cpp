@@ -1,6 +1,7 @@
 // How the bot keeps out of his hands: while he chases, it runs for the refuge where it keeps the longest lead over
 // him all the way there, again and again until he gives up. He is measured by the ways that he must walk, so a floor
-// between them shields the player as far as the stairs are round. Rooms with one way out are traps, shut doors cost
+// between them shields the player as far as the stairs are round. It runs for rooms and for the thresholds between
+// them, so that where ways meet in a ring it keeps going round. Rooms with one way out are traps, shut doors cost
 // time, and a blind spot left unseen shakes him off. It walks faster than he runs, except on the hardest difficulty.
 // While it is patient it keeps well clear of him; once it has run from him often enough on the way to one thing, it
 // runs only when it hears him coming for the player.
@@ -127,8 +128,22 @@ int ways_out(const scenes::RoomPlan& plan) {
   }));
 }
 
-/// Each room, and each blind spot while he chases: a player who leaves one unseen has shaken him off, which is worth
-/// a long lead, and a room with no other way out is a trap.
+/// A step beyond each side of every way between rooms: where two ways meet, a player who keeps going round them stays
+/// ahead of him, where the middle of a room would be a corner to be caught in.
+void add_thresholds(std::vector<Refuge>& all) {
+  using enum scenes::Opening::Kind;
+  constexpr float beyond = 1;
+  for (const scenes::Opening& hole : scenes::openings()) {
+    if (hole.kind == window || hole.kind == grating) continue;
+    const bool in_a_wall_along_x = hole.towards == scenes::Side::north || hole.towards == scenes::Side::south;
+    const Vec3 across = in_a_wall_along_x ? axis::forward : axis::right;
+    all.push_back({hole.position + across * beyond});
+    all.push_back({hole.position - across * beyond});
+  }
+}
+
+/// Each room and each threshold, and each blind spot while he chases: a player who leaves one unseen has shaken him
+/// off, which is worth a long lead, and a room with no other way out is a trap.
 std::vector<Refuge> refuges() {
   const Ref psychopath = him();
   const bool chased = psychopath && chasing(*psychopath);
@@ -137,6 +152,7 @@ std::vector<Refuge> refuges() {
     const bool trap = chased && !plan.player_only && ways_out(plan) < 2;
     all.push_back({scenes::Room{&plan}.floor_point(), trap ? -dead_end : 0});
   }
+  add_thresholds(all);
   if (chased) {
     for (const Ref<PuntoCiego>& spot : find_all<PuntoCiego>()) all.push_back({spot->object().position(), shaking_off});
   }
