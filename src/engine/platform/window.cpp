@@ -8,6 +8,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
+#include "engine/platform/window_manager.h"
 #include "engine/render/bitmap.h"
 
 namespace encerrado {
@@ -32,8 +33,8 @@ SDL_Window* open_window(const Window::Options& options) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // cameras draw into targets of their own
 
+  // Full screen is asked for once the window is there, and it can tell how.
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
                           options.size.height, flags);
@@ -96,7 +97,9 @@ Window::Window(const Options& options) : hidden_{options.hidden} {
   if (!hidden_) {
     SDL_SetWindowMinimumSize(window_, smallest_size.width, smallest_size.height);
     set_icon(window_, options.icon);
+    managed_ = window_manager_runs(window_);
   }
+  if (options.fullscreen) set_fullscreen(true);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail("OpenGL ES 3 is not available", SDL_GetError());
   SDL_GL_SetSwapInterval(0);
@@ -126,11 +129,33 @@ float Window::pixels_per_point() const {
 }
 
 bool Window::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::set_fullscreen(bool fullscreen) {
-  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (managed_) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return;
+  }
+  // With nobody to ask, the window is laid over its screen without a frame, and put back as it was.
+  if (fullscreen == covering_) return;
+  covering_ = fullscreen;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) != 0) {
+      covering_ = false;
+      return;
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
 }
 
 void Window::present() {

@@ -45,6 +45,12 @@ private:
   void* context_ = nullptr;
   bool hidden_;
   bool vsync_ = false;
+  /// Whether a window manager takes the wish to fill the screen; without one, the window covers it by itself.
+  bool managed_ = true;
+  bool covering_ = false;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;
 };
 
 }  // namespace encerrado
