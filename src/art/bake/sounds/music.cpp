@@ -1,5 +1,8 @@
 // Music, stings and the piano.
 
+#include <array>
+#include <span>
+
 #include "art/bake/sounds/kit/foley.h"
 #include "art/bake/sounds/kit/instruments.h"
 #include "art/bake/sounds/kit/shelf.h"
@@ -8,9 +11,14 @@
 namespace encerrado::art::sounds {
 namespace {
 
-/// All chase music is eight bars of eighth notes at one pace, so that its layers keep together.
+/// All chase music is eight bars of eighth notes at one pace, so that its layers keep together. The house's chase
+/// runs twice as long, its second half a fourth higher, so that a chase of half a minute hardly hears it come round.
 constexpr double eighth = 0.2;
 constexpr double chase_length = 64 * eighth;
+constexpr double long_chase_length = 2 * chase_length;
+/// The bass's riff is played once a bar, each time raised by so many semitones.
+constexpr std::array riff_shifts{0.0, 0.0, 3.0, 1.0};
+constexpr std::array long_riff_shifts{0.0, 0.0, 3.0, 1.0, 5.0, 5.0, 6.0, 1.0};
 
 constexpr std::string_view chase_riff = "D2 D2 Eb2 D2 D2 G#2 D2 Eb2 D2 D2 Eb2 D2 D2 F2 E2 Eb2";
 
@@ -41,11 +49,11 @@ Wave pattern(std::string_view steps, double step, double length, const Maker& hi
   return all.normalize();
 }
 
-/// The riff four times over, the third time a little higher.
-Wave riff(double step, double transposed) {
+/// The riff once for each shift: four times over, the third time a little higher, unless told otherwise.
+Wave riff(double step, double transposed, std::span<const double> shifts = riff_shifts) {
   Wave all;
   int round = 0;
-  for (const double shift : {0, 0, 3, 1}) {
+  for (const double shift : shifts) {
     const auto played = [&](double key, double seconds) { return bass(key + shift + transposed, seconds); };
     all.add(perform(chase_riff, step, played, 0), 16 * step * round++);
   }
@@ -72,18 +80,25 @@ void add_shiver(Stereo& mix, double at, double seconds, double key, double gain)
   }
 }
 
-Stereo chase_strings(double length) {
+/// Eight bars of stabs, a phrase answered a bar later from the other side and then climbing, over trembling strings.
+Stereo string_phrase(double length, double transposed) {
+  const auto stabbed = [transposed](double key, double seconds) { return stabbed_strings(key + transposed, seconds); };
   Stereo mix;
   const std::string_view stabs = "D5+Eb5 - - D5+Eb5 - - G#5+A5 . D5+Eb5 - - D5+Eb5 - - - -";
-  mix.add(perform(stabs, eighth, stabbed_strings), 0, 0.8, -0.3)
-      .add(perform(stabs, eighth, stabbed_strings), length / 4, 0.8, 0.3);
+  mix.add(perform(stabs, eighth, stabbed), 0, 0.8, -0.3).add(perform(stabs, eighth, stabbed), length / 4, 0.8, 0.3);
   mix.add(perform("F5+F#5 - - F5+F#5 - - B5+C6 . F5+F#5 - - F5+F#5 - - - - Eb6+E6 - Eb6+E6 - Eb6+E6 - Eb6+E6 - D6+Eb6 "
                   "- D6+Eb6 - A5+Bb5 . . .",
-                  eighth, stabbed_strings),
+                  eighth, stabbed),
           length / 2, 0.8);
-  add_shiver(mix, 0, length / 2, note("D4"), 0.35);
-  add_shiver(mix, length / 2, length / 2, note("A4"), 0.4);
-  return mix.in(rooms::cellar);
+  add_shiver(mix, 0, length / 2, note("D4") + transposed, 0.35);
+  add_shiver(mix, length / 2, length / 2, note("A4") + transposed, 0.4);
+  return mix;
+}
+
+/// The phrase, then the phrase a fourth higher, as the bass goes.
+Stereo chase_strings(double length) {
+  const double half = length / 2;
+  return Stereo{}.add(string_phrase(half, 0)).add(string_phrase(half, 5), half).in(rooms::cellar);
 }
 
 Stereo full_chase(double length, double step, double transposed) {
@@ -113,8 +128,7 @@ Stereo arena_music(double length) {
   const double step = half / 64;
   const Stereo pounding = full_chase(half, step, 0);
   Stereo mix;
-  for (const double at : {0.0, half})
-    mix.add(pounding.left, at, 1, -1).add(pounding.right, at, 1, 1).add(boom(), at, 0.6);
+  for (const double at : {0.0, half}) mix.add(pounding, at).add(boom(), at, 0.6);
   const auto horns = [](double key, double seconds) {
     return brass(key - 12, seconds * 1.3).add(strings(key, seconds).fade(0.05, 0.1), 0, 0.6);
   };
@@ -171,12 +185,12 @@ Stereo intro_music() {
 }
 
 void add_pieces(Shelf& shelf) {
-  shelf.looping_piece("chase_drums", chase_length,
+  shelf.looping_piece("chase_drums", long_chase_length,
                       [](double length) { return war_drums(length, eighth).in(rooms::house); });
-  shelf.looping_piece("chase_strings", chase_length, chase_strings, 0.7);
+  shelf.looping_piece("chase_strings", long_chase_length, chase_strings, 0.7);
   shelf.looping_piece(
-      "chase_bass", chase_length, [](double /*length*/) { return Stereo{}.add(riff(eighth, 0)).in(rooms::house); },
-      0.6);
+      "chase_bass", long_chase_length,
+      [](double /*length*/) { return Stereo{}.add(riff(eighth, 0, long_riff_shifts)).in(rooms::house); }, 0.6);
   shelf.looping_piece(
       "rage_chase", 64 * 0.17, [](double length) { return full_chase(length, length / 64, 0).in(rooms::cellar); }, 1.2);
   shelf.looping_piece("nightmare_chase", chase_length, nightmare_chase, 1.2);

@@ -305,6 +305,12 @@ Stereo& Stereo::add(const Wave& layer, double at, double gain, double pan) {
   return *this;
 }
 
+Stereo& Stereo::add(const Stereo& other, double at, double gain) {
+  left.add(other.left, at, gain);
+  right.add(other.right, at, gain);
+  return *this;
+}
+
 Stereo& Stereo::surround(const std::function<Wave()>& make_layer, double at, double gain) {
   return add(make_layer(), at, gain / std::sqrt(2), -0.85).add(make_layer(), at, gain / std::sqrt(2), 0.85);
 }

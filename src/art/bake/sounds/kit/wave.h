@@ -117,6 +117,8 @@ struct Stereo {
 
   /// `pan` runs from -1, left, to 1.
   Stereo& add(const Wave& layer, double at = 0, double gain = 1, double pan = 0);
+  /// Each ear of the other into the same ear.
+  Stereo& add(const Stereo& other, double at = 0, double gain = 1);
   /// Makes the layer once for each ear. With noise in it, it then comes from everywhere.
   Stereo& surround(const std::function<Wave()>& make_layer, double at = 0, double gain = 1);
   Stereo& in(const Room& room);
