@@ -113,14 +113,19 @@ struct Refuge {
   float worth = 0;
 };
 
-/// The doorways, arches and holes in a room's walls on its own floor: with one, he who follows corners the player.
-int ways_out(const scenes::RoomPlan& plan) {
+/// A doorway, an arch or a hole, and no window or grating.
+bool walked_through(const scenes::Opening& hole) {
   using enum scenes::Opening::Kind;
+  return hole.kind != window && hole.kind != grating;
+}
+
+/// The ways through a room's walls on its own floor: with one, he who follows corners the player.
+int ways_out(const scenes::RoomPlan& plan) {
   const scenes::Area& area = plan.area;
   const auto on = [](float coordinate, float wall) { return std::abs(coordinate - wall) < 0.3F; };
   return static_cast<int>(std::ranges::count_if(scenes::openings(), [&](const scenes::Opening& hole) {
     const Vec3 at = hole.position;
-    if (hole.kind == window || hole.kind == grating || std::abs(at.y - plan.floor) > 0.5F) return false;
+    if (!walked_through(hole) || std::abs(at.y - plan.floor) > 0.5F) return false;
     const bool along_x = at.x >= area.west - 0.3F && at.x <= area.east + 0.3F;
     const bool along_z = at.z >= area.south - 0.3F && at.z <= area.north + 0.3F;
     return (along_x && (on(at.z, area.south) || on(at.z, area.north))) ||
@@ -131,10 +136,9 @@ int ways_out(const scenes::RoomPlan& plan) {
 /// A step beyond each side of every way between rooms: where two ways meet, a player who keeps going round them stays
 /// ahead of him, where the middle of a room would be a corner to be caught in.
 void add_thresholds(std::vector<Refuge>& all) {
-  using enum scenes::Opening::Kind;
   constexpr float beyond = 1;
   for (const scenes::Opening& hole : scenes::openings()) {
-    if (hole.kind == window || hole.kind == grating) continue;
+    if (!walked_through(hole)) continue;
     const bool in_a_wall_along_x = hole.towards == scenes::Side::north || hole.towards == scenes::Side::south;
     const Vec3 across = in_a_wall_along_x ? axis::forward : axis::right;
     all.push_back({hole.position + across * beyond});

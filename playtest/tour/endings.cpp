@@ -67,9 +67,7 @@ const TourLeg fire{"fire", [](Session& session) {
                      out_of_the_pictures();
                      const Refs<GasolinePlace>& places = GasolineManager::Instance->gasolinePlaces;
                      const auto look = [&](Vec3 eye, Vec3 at, const std::string& name) {
-                       view_from(session, eye, at);
-                       session.wait(0.3F);
-                       session.shot(name);
+                       shoot_from(session, eye, at, name);
                      };
                      find<Gasoline>(Inactive::include)->accion_general();
                      const Vec3 near = places[2]->position();

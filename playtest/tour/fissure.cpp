@@ -15,9 +15,8 @@ const TourLeg fissure{"fissure", [](Session& session) {
                         no_scares();
                         Fissure& crack = *find<Fissure>();
                         const Vec3 at = crack.position();
-                        view_from(session, crack.entrada->position() + Vec3{1.4F, 0.6F, 0.9F}, at);
-                        session.wait(0.3F);
-                        session.shot("fissure_from_the_boiler_room");
+                        shoot_from(session, crack.entrada->position() + Vec3{1.4F, 0.6F, 0.9F}, at,
+                                   "fissure_from_the_boiler_room");
                         // The bared wires would kill him in the crack.
                         find<CortadorDeElectricidad>()->accion_general();
                         view_from(session, crack.entrada->position() + Vec3{0, 0.6F, 0}, at + Vec3{0, 0.6F, 0});
@@ -27,9 +26,7 @@ const TourLeg fissure{"fissure", [](Session& session) {
                         session.wait(Fissure::carry_seconds - 0.6F + Fissure::settle_seconds + 0.3F);
                         session.shot("fissure_far_side_ossuary");
                         const Vec3 eye = crack.salida->position() + Vec3{-1.2F, 0.6F, -0.6F};
-                        view_from(session, eye, at);
-                        session.wait(0.3F);
-                        session.shot("fissure_from_the_ossuary");
+                        shoot_from(session, eye, at, "fissure_from_the_ossuary");
                         him.object().set_active(true);
                       }};
 

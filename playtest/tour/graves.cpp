@@ -17,27 +17,18 @@ const TourLeg graves{
       session.wait(1);
       const Ref<GraveManager> row = GraveManager::Instance;
       const Vec3 middle = row->position() + Vec3{0, 0, 1.2F};
-      view_from(session, middle + Vec3{-1.5F, 2.2F, 4.2F}, middle);
-      session.wait(0.3F);
-      session.shot("graves_undug");
+      shoot_from(session, middle + Vec3{-1.5F, 2.2F, 4.2F}, middle, "graves_undug");
       const Ref<Object> board = find<HintActivator>()->object();
-      view_from(session, board->position() + Vec3{0.4F, 1.2F, 1.1F}, board->position() + Vec3{0, 0.95F, 0});
-      session.wait(0.3F);
-      session.shot("grave_hint");
+      shoot_from(session, board->position() + Vec3{0.4F, 1.2F, 1.1F}, board->position() + Vec3{0, 0.95F, 0},
+                 "grave_hint");
       find<Shovel>()->accion_general();
       row->correctGrave->accion_general();
       session.wait(4.6F);
-      view_from(session, middle + Vec3{-1.5F, 2.2F, 4.2F}, middle);
-      session.wait(0.3F);
-      session.shot("graves_right_one_dug");
+      shoot_from(session, middle + Vec3{-1.5F, 2.2F, 4.2F}, middle, "graves_right_one_dug");
 
       const Ref<VentHatch> hatch = find<VentHatch>();
       const Vec3 at = hatch->position();
-      const auto look = [&](const std::string& name) {
-        view_from(session, at + Vec3{-0.3F, 0.05F, -1.2F}, at);
-        session.wait(0.3F);
-        session.shot(name);
-      };
+      const auto look = [&](const std::string& name) { shoot_from(session, at + Vec3{-0.3F, 0.05F, -1.2F}, at, name); };
       look("vent_hatch_bolted");
       const Ref<Object> tool = *std::ranges::find_if(EstadoEscena::estadoEscena->screwdrivers, &Object::active);
       tool->get<Screwdriver>()->accion_general();

@@ -13,19 +13,13 @@ namespace {
 
 void look_at_the_final_door(Session& session, const std::string& name) {
   constexpr float hall_floor = scenes::level::ground;
-  view_from(session, {0.3F, hall_floor + 1.65F, -0.4F}, {0, hall_floor + 1.25F, 2});
-  session.wait(0.3F);
-  session.shot(name + "_door");
-  view_from(session, {-0.05F, hall_floor + 1.55F, 1.05F}, {-0.2F, hall_floor + 1.45F, 2});
-  session.wait(0.3F);
-  session.shot(name + "_close");
+  shoot_from(session, {0.3F, hall_floor + 1.65F, -0.4F}, {0, hall_floor + 1.25F, 2}, name + "_door");
+  shoot_from(session, {-0.05F, hall_floor + 1.55F, 1.05F}, {-0.2F, hall_floor + 1.45F, 2}, name + "_close");
 }
 
 void look_at_the_backyard_door(Session& session, const std::string& name) {
   const Vec3 door = std::ranges::find(scenes::openings(), "Backyard", &scenes::Opening::name)->position;
-  view_from(session, door + Vec3{0.4F, 1.6F, 2}, door + Vec3{0, 1.15F, 0});
-  session.wait(0.3F);
-  session.shot(name);
+  shoot_from(session, door + Vec3{0.4F, 1.6F, 2}, door + Vec3{0, 1.15F, 0}, name);
 }
 
 /// The final door barred and the backyard door boarded; the fuse box shut, with its cover down, and cut; then both
@@ -41,9 +35,7 @@ const TourLeg locks{"locks", [](Session& session) {
                       const Pose wall = fuses->pose();
                       const Vec3 box = wall.position;
                       const Vec3 eye = box + wall.rotation * Vec3{0.25F, 0.25F, 1.1F};
-                      view_from(session, eye, box);
-                      session.wait(0.3F);
-                      session.shot("locks_fuse_box_shut");
+                      shoot_from(session, eye, box, "locks_fuse_box_shut");
                       find_named("Fuse box cover")->get<Inestable>()->caer();
                       session.wait(1.5F);
                       session.shot("locks_fuse_box_open");

@@ -33,15 +33,10 @@ const TourLeg nightmare{
       enter_house(session);
       no_scares();
       session.wait(2);
-      const auto look = [&](Vec3 eye, Vec3 at, std::string_view name) {
-        view_from(session, eye, at);
-        session.wait(0.3F);
-        session.shot(name);
-      };
       const Vec3 hall{-2, 0.835F, -6};
-      look(hall + Vec3{3, 1.6F, 4}, hall + Vec3{-2, 1.2F, -3}, "nightmare_hall");
-      look({2, 0.835F + 1.6F, -11}, {3, 0.835F + 1, -16}, "nightmare_kitchen");
-      look({-7.6F, 4.1F + 1.6F, -8.6F}, {-4, 4.1F + 1.2F, -8.4F}, "nightmare_corridor");
+      shoot_from(session, hall + Vec3{3, 1.6F, 4}, hall + Vec3{-2, 1.2F, -3}, "nightmare_hall");
+      shoot_from(session, {2, 0.835F + 1.6F, -11}, {3, 0.835F + 1, -16}, "nightmare_kitchen");
+      shoot_from(session, {-7.6F, 4.1F + 1.6F, -8.6F}, {-4, 4.1F + 1.2F, -8.4F}, "nightmare_corridor");
 
       Psicopata& him = *find<Psicopata>();
       him.nav_mesh_agent->warp(hall);
@@ -49,7 +44,7 @@ const TourLeg nightmare{
       him.set_posture(Psicopata::Postura::standing);
       him.inmovil = true;
       session.wait(1);
-      look(hall + Vec3{0.6F, 1.65F, 1.3F}, hall + axis::up * 1.5F, "nightmare_him");
+      shoot_from(session, hall + Vec3{0.6F, 1.65F, 1.3F}, hall + axis::up * 1.5F, "nightmare_him");
     }};
 
 }  // namespace

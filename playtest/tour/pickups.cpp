@@ -74,10 +74,7 @@ Vec3 towards_room_from(Vec3 at) {
 /// Over it, from the side of the room's middle, at `distance`.
 void look_down_at(Session& session, Vec3 at, float distance, const std::string& name) {
   const Vec3 towards_room = towards_room_from(at);
-  view_from(session, at + (towards_room * 0.75F + axis::up * 0.7F) * distance, at);
-  // The drawn view catches up with a long jump over a few frames.
-  session.wait(0.3F);
-  session.shot(name);
+  shoot_from(session, at + (towards_room * 0.75F + axis::up * 0.7F) * distance, at, name);
 }
 
 /// As it was put in the house: lying things from above, and what stands or leans from in front, at its middle.
@@ -91,9 +88,7 @@ void show_laid(Session& session, const Object& thing, const std::string& name) {
   // Standing up, against a wall as often as not: from the side of the room's middle, a little above its middle.
   const Vec3 at = drawn.centre();
   const Vec3 towards_room = towards_room_from(at);
-  view_from(session, at + (towards_room + axis::up * 0.25F) * std::max(0.8F, largest * 1.3F), at);
-  session.wait(0.3F);
-  session.shot(name);
+  shoot_from(session, at + (towards_room + axis::up * 0.25F) * std::max(0.8F, largest * 1.3F), at, name);
 }
 
 /// Each design as it lies, on the bedroom's side table or, if long, on its floor; then each pick-up laid in the

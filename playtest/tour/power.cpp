@@ -14,10 +14,8 @@ const TourLeg power{"power", [](Session& session) {
                       ElectricalPanel& panel = *find<ElectricalPanel>();
                       const Object& box = *panel.object().parent();
                       const auto look = [&](Vec3 from, Vec3 at, const std::string& name) {
-                        view_from(session, box.position() + box.rotation() * from,
-                                  box.position() + box.rotation() * at);
-                        session.wait(0.3F);
-                        session.shot(name);
+                        shoot_from(session, box.position() + box.rotation() * from,
+                                   box.position() + box.rotation() * at, name);
                       };
                       look({0.3F, 0.9F, 1.6F}, {0.1F, 0.45F, 0}, "electrical_panel_shut");
                       box.descendant("Handle")->get<Tirador>()->accion_general();

@@ -15,9 +15,7 @@ namespace {
 /// From in front of it, `from.x` away and `from.y` above, looking at it or `lift` above it.
 void face(Session& session, const Object& thing, Vec2 from, const std::string& name, float lift = 0) {
   const Vec3 at = thing.position() + axis::up * lift;
-  view_from(session, at + thing.forward() * from.x + axis::up * from.y, at);
-  session.wait(0.3F);
-  session.shot(name);
+  shoot_from(session, at + thing.forward() * from.x + axis::up * from.y, at, name);
 }
 
 /// Shut, and then after `act` and `wait` seconds.

@@ -46,9 +46,7 @@ const TourLeg runes{"runes", [](Session& session) {
                       const Ref<Object> casket = find_named("Iron casket");
                       const Vec3 at = casket->position();
                       const auto look = [&](Vec3 from, const std::string& name) {
-                        view_from(session, at + casket->rotation() * from, at + axis::up * 0.05F);
-                        session.wait(0.3F);
-                        session.shot(name);
+                        shoot_from(session, at + casket->rotation() * from, at + axis::up * 0.05F, name);
                       };
                       look({0.2F, 0.9F, 0.9F}, "rune_casket_shut");
                       find<KeyHamok>(Inactive::include)->accion_general();

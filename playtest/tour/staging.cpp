@@ -72,4 +72,11 @@ void view_from(Session& session, Vec3 eye, Vec3 target) {
   session.wait(0.05F);
 }
 
+void shoot_from(Session& session, Vec3 eye, Vec3 target, std::string_view name) {
+  view_from(session, eye, target);
+  // The drawn view catches up with a long jump over a few frames.
+  session.wait(0.3F);
+  session.shot(name);
+}
+
 }  // namespace encerrado::playtest

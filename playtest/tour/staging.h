@@ -18,6 +18,8 @@ void enter_house(Session& session);
 void hold_view(Vec3 eye, Vec3 target);
 /// The same, and lets a few frames pass.
 void view_from(Session& session, Vec3 eye, Vec3 target);
+/// The same, and a picture once the drawn view has caught up with the jump.
+void shoot_from(Session& session, Vec3 eye, Vec3 target, std::string_view name);
 /// How high the eyes are of whoever stands on `floor`, or crawls there under a lower ceiling.
 float eye_height_at(Vec3 floor);
 
