@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/flow/jugador.h"
+#include "game/house/doors.h"
 #include "game/psychopath/estados.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
@@ -13,7 +15,71 @@ namespace {
 class PsychopathTest : public InTheHouse<> {
 public:
   static Psicopata& him() { return *find<Psicopata>(); }
+
+  /// Sends him on his round to `to`, from `from`.
+  static void walk(Vec3 from, Vec3 to) {
+    him().despertar();
+    him().nav_mesh_agent->warp(from);
+    him().activar_estado(him().EstadoPatrulla);
+    him().EstadoPatrulla->SetCustomTarget(to);
+  }
+
+  /// A point on the floor in front of a door's leaf (behind it for a negative distance).
+  static Vec3 before(const Object& leaf, float metres) {
+    const Vec3 front = leaf.position() + leaf.forward() * metres;
+    return {front.x, leaf.parent()->parent()->position().y, front.z};
+  }
+
+  static bool heard_near(Vec3 place) {
+    return std::ranges::any_of(find_all<AudioSource>(), [&](const Ref<AudioSource>& source) {
+      return source->playing() && distance(source->position(), place) < 2;
+    });
+  }
 };
+
+TEST_F(PsychopathTest, HeOpensAShutDoorOnHisWayWithItsSoundAndAPauseAndGoesOnThroughIt) {
+  const Ref<Object> leaf = find_named("Library door");
+  Puerta& door = *leaf->get<Puerta>();
+  ASSERT_FALSE(door.esta_abierta);
+  const Vec3 beyond = before(*leaf, -3);
+  walk(before(*leaf, 3), beyond);
+  ASSERT_TRUE(run_until([&] { return door.esta_abierta; }, 8)) << "he never opened it";
+  EXPECT_TRUE(heard_near(leaf->position()));
+  EXPECT_TRUE(him().nav_mesh_agent->stopped);
+  EXPECT_FLOAT_EQ(him().get<Animator>()->speed, 1.8F);
+  // He brakes, then stands until the door's half second for each metre a second of his pace is up.
+  constexpr float braking = 0.2F;
+  run_for(braking);
+  const Vec3 paused = him().position();
+  run_for(him().nav_mesh_agent->speed * 0.5F - braking - 0.1F);
+  EXPECT_LT(distance(him().position(), paused), 0.02F) << "he did not stand at the door";
+  EXPECT_TRUE(run_until([&] { return distance(horizontal(him().position()), horizontal(beyond)) < 0.8F; }, 10))
+      << "he did not go on through it";
+}
+
+TEST_F(PsychopathTest, HeTogglesAWardrobesDoorThatHeWalksIntoWhateverItsState) {
+  const Ref<Puerta> wardrobe = find_tagged(tag::Locker)->get<Puerta>();
+  for (const bool was_open : {false, true}) {
+    him().object().set_position(before(wardrobe->object(), 3));
+    run_for(0.2F);
+    ASSERT_EQ(wardrobe->esta_abierta, was_open);
+    him().object().set_position(before(wardrobe->object(), 0.2F));
+    run_for(0.2F);
+    EXPECT_NE(wardrobe->esta_abierta, was_open);
+  }
+}
+
+TEST_F(PsychopathTest, ALockedDoorStopsHim) {
+  const Ref<Object> leaf = find_named("Workshop door");
+  ASSERT_FALSE(leaf->get<Puerta>()) << "the workshop is not locked in this run";
+  const Vec3 inside = before(*leaf, -3);
+  const Vec3 outside = before(*leaf, 2.5F);
+  walk(outside, inside);
+  run_for(15);
+  EXPECT_GT(distance(horizontal(him().position()), horizontal(inside)), 2);
+  EXPECT_LT(distance(horizontal(him().position()), horizontal(outside)),
+            distance(horizontal(him().position()), horizontal(inside)));
+}
 
 TEST_F(PsychopathTest, OnlyTheLatestStunDecidesWhenHeGetsUp) {
   him().ragdoll(true);

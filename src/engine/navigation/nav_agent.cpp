@@ -8,6 +8,7 @@
 #include "engine/core/search.h"
 #include "engine/core/system.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 
 namespace encerrado {
@@ -49,9 +50,11 @@ NavAgent::~NavAgent() = default;
 
 void NavAgent::on_enable() {
   the<Navigation>();
+  for (const Ref<Collider>& collider : object().get_all<Collider>()) collider->set_walked(true);
 }
 
 void NavAgent::on_disable() {
+  for (const Ref<Collider>& collider : object().get_all<Collider>()) collider->set_walked(false);
   clear_path();
   velocity_ = Vec3{0};
   left_at_.reset();

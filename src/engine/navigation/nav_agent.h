@@ -9,7 +9,8 @@ class Corridor;
 }
 
 /// Walks its object, whose origin is at its feet, over a navigation mesh, and turns it the way it goes. It takes up
-/// from wherever the object is put. Disabling it drops its path.
+/// from wherever the object is put. Disabling it drops its path. While it is enabled, the colliders on its object meet
+/// triggers as a body's would.
 class NavAgent : public Component {
 public:
   explicit NavAgent(Ref<NavMesh> mesh);

@@ -58,6 +58,11 @@ Collider& Collider::set_trigger(bool trigger) {
   return *this;
 }
 
+void Collider::set_walked(bool walked) {
+  proxy_->walked = walked;
+  if (live()) the<PhysicsWorld>().index.queue(*proxy_);
+}
+
 void Collider::set_centre(Vec3 centre) {
   if (std::exchange(centre_, centre) != centre) the<PhysicsWorld>().reclassify(*proxy_);
 }

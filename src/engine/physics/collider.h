@@ -14,8 +14,9 @@ struct Proxy;
 /// A solid or a trigger volume that follows its object's pose, scale and layer. It belongs to the nearest `Body` at or
 /// above its object; without one it is scenery, which may still be moved.
 ///
-/// A trigger and another collider raise the trigger hooks when at least one of the two has a body or is a character
-/// controller. One that is switched off or destroyed leaves silently, and enters anew when it is back.
+/// A trigger and another collider raise the trigger hooks when at least one of the two has a body, is a character
+/// controller or is walked by a navigation agent. One that is switched off or destroyed leaves silently, and enters
+/// anew when it is back.
 class Collider : public Component {
 public:
   Collider(Shape shape, Vec3 centre);
@@ -26,6 +27,9 @@ public:
   /// In the object's own space.
   Vec3 centre() const { return centre_; }
   void set_centre(Vec3 centre);
+  /// Whether something that is neither a body nor a controller walks it about, as a navigation agent walks its
+  /// object: then it meets triggers, and sets them off, as they do.
+  void set_walked(bool walked);
   const Shape& shape() const { return shape_; }
 
   /// Empty for scenery.

@@ -8,7 +8,7 @@ namespace encerrado::detail {
 namespace {
 
 bool is_mover(const Proxy& proxy) {
-  return proxy.body || proxy.controller;
+  return proxy.body || proxy.controller || proxy.walked;
 }
 
 void tell_of_trigger(Moment moment, const Collider& own, Collider& other) {

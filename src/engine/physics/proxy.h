@@ -31,6 +31,7 @@ struct Proxy {
   std::int64_t changed_in_step = -1;
   bool trigger = false;
   bool controller = false;
+  bool walked = false;   ///< a navigation agent walks it
   bool queued = false;   ///< waits for a refresh
   bool changed = false;  ///< refreshed since the last physics step ended
 };

@@ -548,13 +548,6 @@ void add_blind_spots(HouseScene& scene, Object& root) {
   }
 }
 
-/// A zone that he, who has no body, sets off: it carries one.
-Object& add_zone_for_him(Object& parent, std::string name, const Pose& pose, Vec3 size) {
-  Object& zone = add_zone(parent, std::move(name), pose, size, {0, size.y / 2, 0});
-  zone.add<Body>(Motion::kinematic);
-  return zone;
-}
-
 /// The workshop's plank door, at the tunnel's end: he tries it whenever he comes for the room behind it, and the
 /// player hears it rattle in its frame.
 void add_rattling_door(HouseScene& scene, Object& root) {
@@ -562,7 +555,8 @@ void add_rattling_door(HouseScene& scene, Object& root) {
   constexpr std::string_view state = "Locked_Door";
   door.rattle_as_tried(std::string{state}, load_sounds("door_locked"));
   const Pose before = scene.house.room("Tunnel").at(-2.1F, -8.5F);
-  add_zone_for_him(root, "Rattling door", before, {1.6F, 2, 2.6F}).add<TriggerEnemy>().animator =
+  constexpr Vec3 reach{1.6F, 2, 2.6F};
+  add_zone(root, "Rattling door", before, reach, {0, reach.y / 2, 0}).add<TriggerEnemy>().animator =
       door.hinge->get<Animator>();
 }
 
@@ -572,7 +566,7 @@ void add_leg_trap(HouseScene& scene, Object& root) {
   const Pose pose = scene.house.room("Tunnel").at(3, -8.3F, 15);
   Object& trap = root.add_child("Leg trap").set_pose(pose);
   art::show(trap, art::model("Leg trap", art::leg_trap));
-  Object& jaws = add_zone_for_him(trap, "Jaws", pose, {0.6F, 1, 0.8F});
+  Object& jaws = add_zone(trap, "Jaws", pose, {0.6F, 1, 0.8F}, {0, 0.5F, 0});
   jaws.set_local_pose({});
   auto& holds = jaws.add<TrapScript>();
   holds.TimeEvent = 6;

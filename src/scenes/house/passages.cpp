@@ -381,8 +381,6 @@ void add_radio(HouseScene& scene) {
   set.add<BoxCollider>(Vec3{0.44F, 0.3F, 0.24F}, Vec3{0, 0.15F, 0});
   // Where his feet pass.
   set.add<BoxCollider>(Vec3{2.6F, 2, 1.6F}, Vec3{0, -0.2F, 0.6F}).set_trigger(true);
-  // He has no body of his own to set it off: it carries one.
-  set.add<Body>(Motion::kinematic);
   add_speaker(set, 0.8F, 18);
   radio& wireless = set.add<radio>();
   wireless.psicopata = scene.psicopata;

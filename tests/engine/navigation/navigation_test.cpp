@@ -87,6 +87,23 @@ TEST_F(NavigationTest, AnObstacleBarsTheWayUntilItIsSwitchedOff) {
   EXPECT_THAT(agent.position(), IsNear({5, 0, 6}, 0.03F));
 }
 
+TEST_F(NavigationTest, WhatAnAgentCarriesSetsOffTriggersOnItsWayAsABodyWould) {
+  struct Zone : Component {
+    int entered = 0;
+    int left = 0;
+    void on_trigger_enter(Collider& /*other*/) override { ++entered; }
+    void on_trigger_exit(Collider& /*other*/) override { ++left; }
+  };
+  auto& doorway = make<BoxCollider>({5, 1, 2.1F}, Vec3{1, 2, 0.4F}).set_trigger(true).object().add<Zone>();
+  agent.object().add<CapsuleCollider>(0.3F, 1.8F, Vec3{0, 0.9F, 0});
+  wake();
+  agent.set_destination({5, 0, 6});
+  ASSERT_TRUE(run_until([&] { return doorway.entered > 0; }, 4));
+  agent.set_enabled(false);
+  run_for(0.1F);
+  EXPECT_EQ(doorway.left, 1) << "a collider that nothing walks is scenery";
+}
+
 TEST_F(NavigationTest, ALowerWalkerHasAMeshOfItsOwnAndSamplingKeepsToItsReach) {
   auto& crawler = make<NavMesh>({}, NavSettings{.floors = floors, .obstacles = walls, .radius = 0.36F, .height = 1.1F});
   wake();
