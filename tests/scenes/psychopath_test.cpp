@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/widget.h"
+#include "game/flow/estado_juego.h"
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
 #include "game/psychopath/estados.h"
@@ -34,6 +36,18 @@ public:
     return std::ranges::any_of(find_all<AudioSource>(), [&](const Ref<AudioSource>& source) {
       return source->playing() && distance(source->position(), place) < 2;
     });
+  }
+
+  static Jugador& player() { return *find<Jugador>(); }
+
+  /// The player a few steps before him, face to face, and whether he sees them within a few seconds.
+  bool sees_the_player_before_him() {
+    him().despertar();
+    run_frames(1);
+    const Vec3 ahead = horizontal(him().object().forward());
+    player().object().set_position(him().position() + ahead * 2.5F + axis::up * 0.1F);
+    player().object().set_rotation(look_rotation(-ahead));
+    return run_until([] { return player().muerto || him().persiguiendo || VistaPsicopata::everHitJugador; }, 4);
   }
 };
 
@@ -79,6 +93,38 @@ TEST_F(PsychopathTest, ALockedDoorStopsHim) {
   EXPECT_GT(distance(horizontal(him().position()), horizontal(inside)), 2);
   EXPECT_LT(distance(horizontal(him().position()), horizontal(outside)),
             distance(horizontal(him().position()), horizontal(inside)));
+}
+
+// The notices are the HUD's, and only shown on the blind night; the blind night's sight stays off whatever stands him
+// up or starts the day again.
+TEST_F(PsychopathTest, OnGhostHeIsBlindAndTheHudSaysSoOnOtherNightsHeSees) {
+  for (const EstadoJuego::Dificultad level : {EstadoJuego::Dificultad::Ghost, EstadoJuego::Dificultad::Normal}) {
+    const bool ghost = level == EstadoJuego::Dificultad::Ghost;
+    SCOPED_TRACE(ghost ? "Ghost" : "Normal");
+    EstadoJuego::estadoJuego->dificultad = level;
+    VistaPsicopata::everHitJugador = false;
+    load_scene("EscenaJuego");
+    run_for(7.5F);
+    for (const std::string_view name : {"Blind night", "Practice night"}) {
+      const Ref<Object> notice = find_named(name, Inactive::include);
+      ASSERT_TRUE(notice);
+      EXPECT_EQ(notice->child(0)->get<Widget>()->shown(), ghost) << name;
+    }
+    EXPECT_EQ(sees_the_player_before_him(), !ghost);
+    if (!ghost) continue;
+    EXPECT_FALSE(find_named("Gap fill", Inactive::include)->active());
+
+    him().ragdoll(true);
+    ASSERT_TRUE(run_until([] { return !him().desmayado; }, him().tiempoDormir + 2));
+    EXPECT_FALSE(sees_the_player_before_him()) << "after a stun";
+    player().morir(true);
+    ASSERT_TRUE(run_until([] { return !player().muerto && !player().resucitarInProgress(); }, 30));
+    EXPECT_FALSE(sees_the_player_before_him()) << "after a death";
+    run_for(30);
+    for (const std::string_view name : {"Blind night", "Practice night"}) {
+      EXPECT_FALSE(find_named(name, Inactive::include)->child(0)->active()) << name << " after its while";
+    }
+  }
 }
 
 TEST_F(PsychopathTest, OnlyTheLatestStunDecidesWhenHeGetsUp) {
@@ -137,6 +183,28 @@ TEST_F(PsychopathTest, AWardrobeHidesThePlayerUntilHeLooksThroughItsSlats) {
       150))
       << "he never found the player";
   EXPECT_TRUE(peered) << "he found the player without looking through the slats";
+}
+
+// Blind, he is still brought to the wardrobe by a player who stays in it, but cannot find them there, and goes on.
+TEST_F(PsychopathTest, OnGhostHeComesToTheWardrobeButNeitherFindsNorWaitsForThePlayerInIt) {
+  EstadoJuego::estadoJuego->dificultad = EstadoJuego::Dificultad::Ghost;
+  load_scene("EscenaJuego");
+  run_for(1);
+  player().object().set_position(find_named("Hiding zone Bedroom")->position() + axis::up * 0.2F);
+  him().despertar();
+  const Ref<Object> eye = find_named("Gap fill", Inactive::include);
+  bool peered = false;
+  const auto watching = [&](const std::function<bool()>& done) {
+    return [&, done] {
+      peered = peered || eye->active();
+      return done() || player().muerto;
+    };
+  };
+  ASSERT_TRUE(run_until(watching([] { return him().EstadoPatrulla->isAtCustomTarget; }), 120)) << "he never came";
+  const Vec3 wardrobe = him().position();
+  EXPECT_TRUE(run_until(watching([&] { return distance(him().position(), wardrobe) > 2; }), 20)) << "he stays there";
+  EXPECT_FALSE(player().muerto);
+  EXPECT_FALSE(peered);
 }
 
 TEST_F(PsychopathTest, TheTrapHoldsHimAWhileAndThenHeGoesOnToWhereHeWasGoing) {

@@ -20,6 +20,8 @@ constexpr float turn_rate = 5;
 constexpr float leading_speed = 0.1F;
 constexpr float single_throw_seconds = 0.2F;
 constexpr float barrage_wind_up = 0.5F;
+/// How quickly he lowers a throw that his barrage's end breaks off.
+constexpr float throw_break_off = 0.25F;
 constexpr float rock_lingers = 1;
 constexpr float silent_volume = 0.01F;
 
@@ -49,6 +51,7 @@ void DorvArena::on_frame() {
   HandlePlayerVisible(target);
   if (isFarAttacking && IsPlayerBehindCover()) {
     isFarAttacking = false;
+    break_off_barrage_throw();
     set_speed(agent_speed());
     Run();
   }
@@ -153,6 +156,7 @@ void DorvArena::ExecuteMeleeDamageCheck() {
 
 void DorvArena::PerformNormalFarAttack() {
   isPerformingBarrage = false;
+  barrage_aim_ = {};
   isFarAttacking = true;
   canFarAttack = false;
   isFarAttackCooldown = true;
@@ -178,6 +182,7 @@ Sequence DorvArena::far_attack_timer(float duration) {
   co_await seconds(duration);
   isFarAttacking = false;
   isPerformingBarrage = false;
+  break_off_barrage_throw();
   start(far_attack_cooldown());
   if (!recovering()) Run();
 }
@@ -201,7 +206,8 @@ Sequence DorvArena::barrage_throws() {
     for (int i = 0; i < throws && isFarAttacking; ++i) {
       barrage_aim_ = aim;
       if (animator) {
-        animator->restart("Attack");  // whose release calls `ThrowKnifeEvent`
+        // Each knife leaves at the release of a throw of its own, so that hand and knife agree.
+        animator->restart("Attack");
       } else {
         fire_barrage_knife();
       }
@@ -211,7 +217,7 @@ Sequence DorvArena::barrage_throws() {
 }
 
 void DorvArena::ThrowKnifeEvent() {
-  if (isPerformingBarrage || barrage_aim_) return fire_barrage_knife();
+  if (isPerformingBarrage) return fire_barrage_knife();
   if (isKnifeThrown) return;
   start(single_throw());
 }
@@ -220,6 +226,12 @@ void DorvArena::fire_barrage_knife() {
   if (!barrage_aim_) return;
   FireSingleKnife(std::exchange(barrage_aim_, {}), barrageKnifeSpeed, predictDuringBarrage, barrageSpread);
   PlayThrowSound();
+}
+
+void DorvArena::break_off_barrage_throw() {
+  if (std::exchange(barrage_aim_, {}) && animator && animator->state() == "Attack") {
+    animator->cross_fade("Idle", throw_break_off);
+  }
 }
 
 Sequence DorvArena::single_throw() {

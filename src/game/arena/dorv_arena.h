@@ -145,6 +145,8 @@ private:
   Sequence barrage_throws();
   /// A barrage's knife leaves at the release of a throw of its own.
   void fire_barrage_knife();
+  /// The barrage is over: a throw of it that is wound up throws nothing, and its aim goes.
+  void break_off_barrage_throw();
   Sequence barrage_cooldown();
   Sequence single_throw();
   Sequence recovery();

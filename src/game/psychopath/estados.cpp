@@ -80,7 +80,8 @@ std::optional<Vec3> EstadoPatrulla::draw_waypoint(const Refs<Object>& route) con
 
 void EstadoPatrulla::HandleCustomTargetReached() {
   psicopata->set_posture(Postura::standing);
-  if (playerInTrigger) {
+  // With his eyes switched off for the night nothing would carry out the discovery: he searches about instead.
+  if (playerInTrigger && vista && vista->object().active()) {
     psicopata->detener();
     isChasing = true;
     vista->startChase = true;

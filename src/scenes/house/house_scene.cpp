@@ -32,6 +32,8 @@ void add_days(HouseScene& scene) {
   const PlayerRig& player = scene.player;
   scene.setup = player.body->add<EstadoEscena>();
   scene.setup->camera_p = player.camera;
+  scene.setup->TextGhost = scene.hud.blind_notice;
+  scene.setup->NoGhostWIP = scene.hud.practice_notice;
   player.jugador->estadoEscena2 = scene.setup;
 
   Object& days = Object::create("Days");

@@ -110,6 +110,7 @@ Object& add_eyes_reach(Object& root) {
 
 void add_sight(HouseScene& scene, Object& root, const figure::Figure& looks, HeadLookAt& look_at) {
   Object& reach = add_eyes_reach(root);
+  scene.setup->vista = reach;
   auto& sight = reach.add<VistaPsicopata>();
   sight.player = scene.player.body;
   sight.DarvTransform = looks.bones[figure::head];

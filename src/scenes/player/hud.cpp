@@ -200,6 +200,48 @@ void add_first_run_hint(Hud& hud) {
   root.add<OneTimeActivation>().objectToActivate = holder;
 }
 
+/// Shown by the set-up on the blind night alone. Under the eyelids they wait; as the eyes open they come, one under the
+/// other at the top of the screen, above the thoughts, and half a minute later they go.
+void add_ghost_notices(Hud& hud) {
+  constexpr float shown_after = 6;
+  constexpr float shown_for = 30;
+  constexpr float plate_width = 760;
+  struct Notice {
+    std::string_view name;
+    Words words;
+    float top;
+    float height;
+    float size;
+    Color color;
+  };
+  const auto add_notice = [&](const Notice& each) -> Object& {
+    Object& notice = add_widget(hud.canvas->object(), std::string{each.name}, Layout::fill()).set_active(false);
+    Object& plate = add_widget(notice, "Plate", Layout::at(anchor::top, {0, -each.top}, {plate_width, each.height}));
+    plate.add<Image>(colors::black.with_alpha(0.55F));
+    add_label(plate, each.words, Layout::fill({16, 0}), each.size, each.color);
+    fade_in_when_shown(plate, 1);
+    plate.set_active(false);
+    notice.add<TimedObjectActivator>().entries.entries = {
+        {plate, TimedObjectActivator::Action::Activate, shown_after},
+        {plate, TimedObjectActivator::Action::Deactivate, shown_after + shown_for}};
+    return notice;
+  };
+  hud.blind_notice = add_notice(
+      {"Blind night",
+       {"Tonight he cannot see you. He can only hear you.", "Этой ночью он вас не видит. Он может только слышать."},
+       10,
+       32,
+       23,
+       palette::bone});
+  hud.practice_notice = add_notice({"Practice night",
+                                    {"A night for practice: learn the house, its keys and its locks.",
+                                     "Ночь для тренировки: изучите дом, его ключи и замки."},
+                                    42,
+                                    26,
+                                    19,
+                                    palette::ash});
+}
+
 }  // namespace
 
 void Hud::name(Object& object, const Words& words) const {
@@ -219,6 +261,7 @@ Hud build_hud() {
   add_curtains(hud);
   add_titles(hud);
   add_first_run_hint(hud);
+  add_ghost_notices(hud);
   return hud;
 }
 

@@ -31,6 +31,9 @@ struct Hud {
   Ref<Image> fall;
   /// An eye that fills while he peers through the slats at a hidden player. Hidden until then.
   Ref<Image> peering;
+  /// The night on which he is blind: what it is, and what it is for. Hidden unless the set-up shows them.
+  Ref<Object> blind_notice;
+  Ref<Object> practice_notice;
 
   /// Names the object when the player aims at it.
   void name(Object& object, const Words& words) const;

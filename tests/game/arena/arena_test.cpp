@@ -157,6 +157,71 @@ TEST_F(Arena, CoverStopsAFarAttackAndItsCooldownRunsOn) {
   EXPECT_TRUE(boss().isFarAttackCooldown);
 }
 
+// A barrage that stops while a throw is wound up: at its time, as he runs off or while he cannot, or at cover. The
+// wound-up throw throws nothing; the single throw after it is aimed at the player at its own speed, as though no
+// barrage had been.
+TEST_F(Arena, ABarrageStoppedMidThrowLeavesNoKnifeAndNoAimBehind) {
+  fight_from({3, 0, 1});
+  boss().isFirstRangedAttack = false;
+  const float pace = boss().agent->speed;
+  const Vec3 open = player().position();
+  const Vec3 behind_cover = scenes::arena_centre + Vec3{0, 1, 1.4F};
+  std::vector<Ref<Object>> seen;
+  const auto new_knives = [&] {
+    Refs<Object> fresh;
+    for (const Ref<Object>& knife : find_all_tagged(tag::Knife)) {
+      if (std::ranges::find(seen, knife) == seen.end()) fresh.push_back(seen.emplace_back(knife));
+    }
+    return fresh;
+  };
+  const auto far_attack = [&](float barrage_chance) {
+    boss().agent->warp(scenes::arena_centre + Vec3{0, 0, 6});
+    boss().barrageChance = barrage_chance;
+    boss().isFarAttackCooldown = boss().isBarrageOnCooldown = false;
+    boss().canFarAttack = true;
+    return run_until([] { return boss().isFarAttacking; }, 3);
+  };
+  // One knife leaves at the first release, 0.5 s + 0.62 s in; the next throw is wound up when the time is out.
+  boss().minFarAttackDuration = boss().maxFarAttackDuration = 0.5F + boss().delayBetweenThrows + 0.2F;
+
+  const struct {
+    std::string_view name;
+    bool by_cover;
+    bool held;
+  } cases[] = {{"at its time", false, false}, {"at its time, held", false, true}, {"by cover", true, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    player().set_position(open);
+    boss().agent->speed = each.held ? 0 : pace;
+    ASSERT_TRUE(far_attack(1));
+    ASSERT_TRUE(boss().isPerformingBarrage);
+    if (each.by_cover) {
+      run_for(0.5F + 0.15F);
+      player().set_position(behind_cover);
+      run_frames(3);
+      ASSERT_FALSE(boss().isFarAttacking);
+    } else {
+      ASSERT_TRUE(run_until([] { return !boss().isFarAttacking; }, 2));
+    }
+    new_knives();
+    // Knives are looked for each frame: one that hits a wall is gone within the next.
+    EXPECT_FALSE(run_until([&] { return !new_knives().empty(); }, 1.2F)) << "a knife after the barrage";
+    ASSERT_TRUE(run_until([] { return !boss().isPerformingBarrage; }, 2));
+
+    player().set_position(open);
+    ASSERT_TRUE(far_attack(0));
+    ASSERT_FALSE(boss().isPerformingBarrage);
+    Refs<Object> thrown;
+    ASSERT_TRUE(run_until([&] { return !(thrown = new_knives()).empty(); }, 1.5F));
+    ASSERT_EQ(thrown.size(), 1U);
+    const Vec3 velocity = thrown.front()->get<Body>()->velocity();
+    EXPECT_NEAR(length(velocity), boss().knifeSpeed, 0.01F);
+    const Vec3 aim = boss().sightTarget->position() - boss().knifeSpawnPoint->position();
+    EXPECT_GT(dot(normalized(velocity), normalized(aim)), 0.99F);
+    run_for(DorvArena::single_far_attack_seconds);
+  }
+}
+
 TEST_F(Arena, KnivesHitThePlayerEvenFasterThanAFrameAndFlyOnThroughHim) {
   fight_from({0, 0, -4});
   boss().idleTime = 1000;
