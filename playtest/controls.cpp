@@ -43,8 +43,13 @@ void Controls::turn(Vec2 degrees) {
   post(input_event::MouseMove{screen().size().vec() / 2.0F, pixels});
 }
 
+void Controls::run(bool running) {
+  hold(Key::left_shift, running);
+}
+
 void Controls::rest() {
   walk(Vec2{0});
+  run(false);
   drag(look_id, look_finger_, {}, {});
 }
 

@@ -17,6 +17,8 @@ public:
   void walk(Vec2 direction);
   /// Right and up, for this frame.
   void turn(Vec2 degrees);
+  /// Holds the run down, or lets it go.
+  void run(bool running);
   /// Lets go of everything.
   void rest();
 

@@ -2,7 +2,8 @@
 // him all the way there, again and again until he gives up. He is measured by the ways that he must walk, so a floor
 // between them shields the player as far as the stairs are round. It runs for rooms and for the thresholds between
 // them, so that where ways meet in a ring it keeps going round. Rooms with one way out are traps, shut doors cost
-// time, and a blind spot left unseen shakes him off. It walks faster than he runs, except on the hardest difficulty.
+// time, and a blind spot left unseen shakes him off. It runs from him, faster than he runs after it. On the night that
+// he is blind it does not run from him at all.
 // While it is patient it keeps well clear of him; once it has run from him often enough on the way to one thing, it
 // runs only when it hears him coming for the player.
 
@@ -54,11 +55,11 @@ Ref<Psicopata> him() {
   return find<Psicopata>();
 }
 
-/// Awake, on his feet and free to come.
+/// Awake, on his feet, free to come, and with eyes to find the player by: on the blind night he is no danger.
 Ref<Psicopata> roaming() {
   const Ref psychopath = him();
   if (!psychopath || !psychopath->object().active() || psychopath->desmayado || psychopath->inmovil ||
-      psychopath->en_reposo)
+      psychopath->en_reposo || !find<VistaPsicopata>())
     return {};
   return psychopath;
 }
@@ -191,8 +192,21 @@ bool Bot::coming_for_the_player() {
   return away < danger_distance && chasing(*psychopath) && distance(psychopath->destino_actual, feet()) < coming_near;
 }
 
+/// Runs for as long as it lives, however the flight ends.
+class Running {
+public:
+  explicit Running(Controls& controls) : controls_{controls} { controls_.run(true); }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+  ~Running() { controls_.run(false); }
+
+private:
+  Controls& controls_;
+};
+
 void Bot::get_away() {
   const FlagFor away{getting_away_, true};
+  std::optional<Running> running{controls};
 
   std::vector<Vec3> barred;
   std::optional<Vec3> heading;
@@ -200,7 +214,8 @@ void Bot::get_away() {
     if (clock::real_now() > deadline) throw Stuck{"to get away from him"};
     const Vec3 his_place = him()->object().position();
     // The refuge that the bot reaches with most time to spare before him, by a way that he cannot cut across.
-    const float pace = him()->velocidadPersecucion / find<FP_Controller>()->walkSpeed;
+    const FP_Controller& legs = *find<FP_Controller>();
+    const float pace = him()->velocidadPersecucion / (legs.canRun ? legs.runSpeed : legs.walkSpeed);
     std::optional<Vec3> best;
     float best_margin = -INFINITY;
     float heading_margin = -INFINITY;
@@ -233,6 +248,7 @@ void Bot::get_away() {
     }
   }
   controls.walk(Vec2{0});
+  running.reset();
   for (const float until = clock::real_now() + lying_low; clock::real_now() < until && !hunted();) {
     const Ref psychopath = him();
     if (!psychopath || his_way_to(psychopath->object().position(), feet()) > clear_distance) break;
