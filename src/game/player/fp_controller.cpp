@@ -34,7 +34,9 @@ void FP_Controller::on_frame() {
   if (!canControl) return;
   read_input();
   const bool can_stand = CanStand();
-  if (jump && canJump && !jump_sounded_ && can_stand && jumpTimer >= antiBunnyHopFactor) {
+  // Only where the jump can happen: on the ground, with the body free to move.
+  const bool can_jump = canJump && grounded && done == 2 && jumpTimer >= antiBunnyHopFactor;
+  if (jump && can_jump && !jump_sounded_ && can_stand) {
     PlaySound(footSteps->jumpSound, *JumpLandSource);
     jump_sounded_ = true;
   }
@@ -49,7 +51,8 @@ void FP_Controller::read_input() {
     run = playerInput->Run();
     jump = playerInput->Jump();
     inputX = playerInput->MoveInput().x;
-    inputZ = playerInput->MoveInput().z + (run && canRun && !isCrouching ? 1.0F : 0.0F);
+    // Holding run goes ahead at a run with the stick at rest, and no faster with the stick pushed forward too.
+    inputZ = std::min(playerInput->MoveInput().z + (run && canRun && !isCrouching ? 1.0F : 0.0F), 1.0F);
     return;
   }
   const Vec2 axes = input::movement_axes();
