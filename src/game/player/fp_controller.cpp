@@ -5,6 +5,7 @@
 #include "game/layers.h"
 #include "game/player/fp_footsteps.h"
 #include "game/player/touch_controls.h"
+#include "game/player/vista.h"
 
 namespace encerrado {
 namespace {
@@ -43,7 +44,11 @@ void FP_Controller::on_frame() {
   if (distance(position(), contactPoint) > 2) far_from_ground_ = true;
   isCrouching = crouch && canCrouch;
   if (grounded && (isCrouching || can_stand)) resize_capsule();
-  if (botonDrop) set_active({botonDrop, botonAction}, !crouch || can_stand);
+  if (!botonDrop) return;
+  const bool room_to_stand = !crouch || can_stand;
+  set_active(botonDrop, room_to_stand);
+  // Though what is in reach under a low ceiling can still be used, as the duct's hatch must be.
+  set_active(botonAction, room_to_stand || (Vista::vista && Vista::vista->obtener_elemento() >= 0));
 }
 
 void FP_Controller::read_input() {
