@@ -31,6 +31,8 @@ constexpr float body_radius = 0.33F;
 constexpr float body_height = 2;
 /// Metres a second: faster than he chases, so that a player who sees him first can get away.
 constexpr float run_speed = 6;
+/// Metres a second upwards: a hop of about 0.8 m, which keeps the head below a ceiling of 3 m.
+constexpr float jump_force = 4.5F;
 
 void add_eyes(PlayerRig& rig) {
   Object& eyes = rig.neck->add_child("Camera").set_tag(tag::MainCamera);
@@ -79,6 +81,7 @@ void add_legs(PlayerRig& rig, const Hud& hud) {
 
   rig.walk = body.add<FP_Controller>();
   rig.walk->runSpeed = run_speed;
+  rig.walk->jumpForce = jump_force;
   rig.walk->botonDrop = hud.drop_button;
   rig.walk->botonAction = hud.use_button;
   rig.walk->set_enabled(false);
