@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "session.h"
 
@@ -24,6 +25,8 @@ public:
 
   void use() { command(Key::E, "Use"); }
   void drop() { command(Key::Q, "Drop"); }
+  /// Q always drops; the drop button is gone while the player is crouched under something.
+  static bool can_drop() { return !input::touch_mode() || reachable("Drop"); }
   void toggle_crouch() { command(Key::C, "Crouch"); }
   void shoot() { command(Key::space, "Fire"); }
   void throw_rock() { command(Key::space, "Throw"); }

@@ -157,7 +157,8 @@ Ref<T> to_hand(Bot& bot) {
 template <class T>
 void take(Bot& bot, const Ref<T>& item) {
   if (Cartera::cartera->objeto_en_mano == item) return;
-  if (Cartera::cartera->contiene_algo()) bot.drop();
+  // Where it cannot be dropped, taking the next thing lets go of it.
+  if (Cartera::cartera->contiene_algo() && Controls::can_drop()) bot.drop();
   climb_towards(bot, item->object());
   bot.take(*item);
 }

@@ -29,6 +29,7 @@ const TourLeg weapons{"weapons", [](Session& session) {
                         arm(eye);
                         session.wait(0.1F);
                         view_from(session, eye, chest.position());
+                        session.shot("shotgun_loaded");
                         Controlador::controlador->disparar();
                         session.wait(0.1F);
                         session.shot("shotgun_fired");

@@ -5,6 +5,7 @@
 #include "game/layers.h"
 #include "game/player/fp_footsteps.h"
 #include "game/player/touch_controls.h"
+#include "game/player/vista.h"
 
 namespace encerrado {
 namespace {
@@ -34,14 +35,20 @@ void FP_Controller::on_frame() {
   if (!canControl) return;
   read_input();
   const bool can_stand = CanStand();
-  if (jump && canJump && !jump_sounded_ && can_stand && jumpTimer >= antiBunnyHopFactor) {
+  // Only where the jump can happen: on the ground, with the body free to move.
+  const bool can_jump = canJump && grounded && done == 2 && jumpTimer >= antiBunnyHopFactor;
+  if (jump && can_jump && !jump_sounded_ && can_stand) {
     PlaySound(footSteps->jumpSound, *JumpLandSource);
     jump_sounded_ = true;
   }
   if (distance(position(), contactPoint) > 2) far_from_ground_ = true;
   isCrouching = crouch && canCrouch;
   if (grounded && (isCrouching || can_stand)) resize_capsule();
-  if (botonDrop) set_active({botonDrop, botonAction}, !crouch || can_stand);
+  if (!botonDrop) return;
+  const bool room_to_stand = !crouch || can_stand;
+  set_active(botonDrop, room_to_stand);
+  // Though what is in reach under a low ceiling can still be used, as the duct's hatch must be.
+  set_active(botonAction, room_to_stand || (Vista::vista && Vista::vista->obtener_elemento() >= 0));
 }
 
 void FP_Controller::read_input() {
@@ -49,7 +56,8 @@ void FP_Controller::read_input() {
     run = playerInput->Run();
     jump = playerInput->Jump();
     inputX = playerInput->MoveInput().x;
-    inputZ = playerInput->MoveInput().z + (run && canRun && !isCrouching ? 1.0F : 0.0F);
+    // Holding run goes ahead at a run with the stick at rest, and no faster with the stick pushed forward too.
+    inputZ = std::min(playerInput->MoveInput().z + (run && canRun && !isCrouching ? 1.0F : 0.0F), 1.0F);
     return;
   }
   const Vec2 axes = input::movement_axes();

@@ -29,7 +29,8 @@ public:
   bool canCrouch = true;
   bool canJump = true;
   bool canRun = true;
-  /// Hidden while the player cannot stand up.
+  /// Hidden while the player is crouched under something and cannot stand up; the use button only while there is
+  /// nothing in view to use.
   Ref<Object> botonDrop;
   Ref<Object> botonAction;
 

@@ -324,6 +324,10 @@ void add_attic_ways(HouseScene& scene) {
       gap);
   bridge.set_layer(layer::PisoAgente).set_active(false);
   place.actionPlace = bridge;
+  // Across the near edge, where it stops a jump over the gap but not the eye, until the board takes its place.
+  Object& barrier = Object::create("Board gap's barrier").set_layer(layer::EstaticoLigeroAlSonido);
+  barrier.set_pose(offset(gap, {0, 1.3F, -1.1F})).add<BoxCollider>(Vec3{2.2F, 2.6F, 0.1F});
+  place.barier = barrier;
 }
 
 }  // namespace

@@ -38,18 +38,34 @@ Object& add_socket(Object& parent, std::string name, Vec2 touch_offset, float si
   return socket;
 }
 
+/// A round touch button that acts for as long as a finger is on it, and can be dragged.
+FP_Button& add_hold_button(Object& parent, std::string name, std::string_view icon, const Layout& layout) {
+  Image& disc = add_image(parent, "round", layout);
+  disc.takes_pointer = true;
+  add_image(disc.object(), icon, Layout::fill(Vec2{16}), colors::white.with_alpha(0.85F));
+  auto& button = disc.object().set_name(std::move(name)).add<FP_Button>();
+  button.defaultAlpha = 0.8F;
+  return button;
+}
+
 void add_movement_controls(Hud& hud) {
   Object& root = hud.canvas->object();
   Image& pad = add_curtain(root, "LookPad", colors::clear);
   pad.takes_pointer = input::touch_mode();
   hud.look_pad = pad.object().add<FP_Lookpad>();
 
-  Image& base = add_image(root, "round", square(anchor::bottom_left, {60, 50}, 220));
+  // The stick, and with it running and jumping, come and go together.
+  Object& movement = add_widget(root, "Movement");
+  hud.parts->joystick = movement;
+  Image& base = add_image(movement, "round", square(anchor::bottom_left, {60, 50}, 220));
   base.takes_pointer = true;
-  hud.parts->joystick = base.object().set_name("Joystick");
-  hud.joystick = base.object().add<FP_Joystick>();
+  hud.joystick = base.object().set_name("Joystick").add<FP_Joystick>();
   hud.joystick->isEnabled = input::touch_mode();
   hud.joystick->stick = add_image(base.object(), "dot", square(anchor::centre, {0, 0}, 92), palette::ash).get<Widget>();
+  if (!input::touch_mode()) return;
+  // Above the stick, for the thumb that leaves it to run ahead; above the use button, for the other.
+  hud.run = add_hold_button(movement, "Run", "running", square(anchor::bottom_left, {118, 296}, 104));
+  hud.jump = add_hold_button(movement, "Jump", "jumping", square(anchor::bottom_right, {-60, 318}, 104));
 }
 
 /// The controller sits here, so that hiding the use button also takes the keys and the aim's icons away.
@@ -63,6 +79,7 @@ void add_aim(Hud& hud) {
   commands.crosshair->takes_pointer = !input::touch_mode();  // a click uses what is aimed at
 
   Object& socket = add_socket(aim, "Use", {-60, 150}, 150, {-196, 36}, "E");
+  hud.use_button = socket;
   commands.imagenPrincipal = input::touch_mode() ? add_image(socket, "use", Layout::fill({24, 24}))
                                                  : add_image(aim, "use", square(anchor::centre, {52, -8}, 52));
   if (!input::touch_mode()) add_image(socket, "use", Layout::fill({10, 10}), colors::white.with_alpha(0.5F));
@@ -88,16 +105,22 @@ void add_buttons(Hud& hud) {
   crouch.add<Agacharse>().iconos = {ui_sprite("crouching"), ui_sprite("standing")};
   hud.controlador->imagenSuperiorIzquierda = add_icon_button(crouch, "standing", inset);
 
-  Object& drop = add_socket(root, "Drop", {-180, 40}, 104, {-116, 36}, "Q");
-  hud.parts->dejar_caer = drop;
+  // The controls take the button away while the player cannot stand up, and the rest of the game takes its holder.
+  Object& drop_holder = add_widget(root, "Drop holder");
+  hud.parts->dejar_caer = drop_holder;
+  Object& drop = add_socket(drop_holder, "Drop", {-180, 40}, 104, {-116, 36}, "Q");
+  hud.drop_button = drop;
   drop.add<DejarCaer>();
   hud.controlador->imagenInferior = add_icon_button(drop, "drop", inset);
 
-  hud.parts->disparar = add_icon_button(root, "shoot", square(anchor::bottom_right, {-230, 200}, 116))
-                            .object()
-                            .set_name("Fire")
-                            .add<BotonDisparar>()
-                            .object();
+  Object& fire = add_icon_button(root, "shoot", square(anchor::bottom_right, {-230, 200}, 116)).object();
+  hud.parts->disparar = fire.set_name("Fire");
+  fire.add<BotonDisparar>();
+  if (input::touch_mode()) {
+    // A finger that fires can go on to aim, more finely than on the look pad.
+    hud.fire = fire.add<FP_Button>();
+    hud.fire->defaultAlpha = 1;
+  }
   add_icon_button(root, "arrow", square(anchor::bottom_right, {-310, 50}, 84)).object().add<BotonArrojar>();
   hud.parts->configuracion = add_icon_button(root, "pause", square(anchor::top_right, {-24, -24}, 60)).object();
 }

@@ -5,6 +5,7 @@
 
 namespace encerrado {
 class Controlador;
+class FP_Button;
 class FP_Joystick;
 class FP_Lookpad;
 class TextoManager;
@@ -23,6 +24,13 @@ struct Hud {
   Ref<Controlador> controlador;
   Ref<FP_Joystick> joystick;
   Ref<FP_Lookpad> look_pad;
+  /// The touch kit's run and jump buttons, and the fire button as a place to aim from; none with a keyboard.
+  Ref<FP_Button> run;
+  Ref<FP_Button> jump;
+  Ref<FP_Button> fire;
+  /// Hidden while the player is crouched under something and cannot stand up.
+  Ref<Object> drop_button;
+  Ref<Object> use_button;
   Ref<UI_CManager> messages;
   Ref<TextoManager> names;
   Ref<Object> black_screen;

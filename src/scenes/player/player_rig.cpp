@@ -29,6 +29,10 @@ namespace {
 
 constexpr float body_radius = 0.33F;
 constexpr float body_height = 2;
+/// Metres a second: faster than he chases, so that a player who sees him first can get away.
+constexpr float run_speed = 6;
+/// Metres a second upwards: a hop of about 0.8 m, which keeps the head below a ceiling of 3 m.
+constexpr float jump_force = 4.5F;
 
 void add_eyes(PlayerRig& rig) {
   Object& eyes = rig.neck->add_child("Camera").set_tag(tag::MainCamera);
@@ -63,7 +67,11 @@ void add_legs(PlayerRig& rig, const Hud& hud) {
 
   auto& controls = body.add<FP_Input>();
   controls.UseMobileInput = input::touch_mode();
-  controls.mobileInputs = {.moveJoystick = hud.joystick, .lookPad = hud.look_pad};
+  controls.mobileInputs = {.moveJoystick = hud.joystick,
+                           .lookPad = hud.look_pad,
+                           .runButton = hud.run,
+                           .jumpButton = hud.jump,
+                           .shotButton = hud.fire};
 
   auto& steps = body.add<FP_FootSteps>();
   steps.jumpSound = load_sound("jump");
@@ -72,8 +80,10 @@ void add_legs(PlayerRig& rig, const Hud& hud) {
                      {std::string{tag::Escalera}, load_sounds("step_stairs")}};
 
   rig.walk = body.add<FP_Controller>();
-  rig.walk->canJump = false;  // Space shoots
-  rig.walk->canRun = false;   // he is only a little slower than a walk
+  rig.walk->runSpeed = run_speed;
+  rig.walk->jumpForce = jump_force;
+  rig.walk->botonDrop = hud.drop_button;
+  rig.walk->botonAction = hud.use_button;
   rig.walk->set_enabled(false);
 
   rig.look = body.add<FP_CameraLook>();

@@ -58,6 +58,20 @@ Figure crouching() {
          stroke({{46, 90}, {78, 88}, {62, 112}, {78, 113}}, 11) | stroke({{68, 62}, {84, 74}, {100, 70}}, 8);
 }
 
+/// In mid-stride, leaning into it.
+Figure running() {
+  return disc({80, 20}, 11) | stroke({{74, 40}, {60, 70}}, 19) | stroke({{60, 72}, {84, 86}, {80, 114}}, 10) |
+         stroke({{56, 74}, {42, 94}, {18, 98}}, 10) | stroke({{72, 44}, {88, 60}, {102, 50}}, 8) |
+         stroke({{66, 44}, {50, 58}, {36, 50}}, 8);
+}
+
+/// Arms up and knees drawn in, over the floor that he has left.
+Figure jumping() {
+  return disc({64, 20}, 11) | stroke({{64, 42}, {64, 66}}, 19) |
+         (stroke({{58, 40}, {42, 16}}, 8) | stroke({{58, 68}, {44, 82}, {52, 98}}, 10)).mirrored(64) |
+         stroke({{28, 118}, {100, 118}}, 6);
+}
+
 Figure eye() {
   return (disc({64, 104}, 68) & disc({64, 24}, 68)).outline(7) | (disc(middle, 18) - disc({70, 58}, 5));
 }
@@ -143,6 +157,8 @@ const Chapter interface{[](Cookbook& book) {
       {"drop", letting_go},
       {"standing", standing},
       {"crouching", crouching},
+      {"running", running},
+      {"jumping", jumping},
       {"spinner", spinner},
       {"eye", eye},
       {"pause", [] { return rectangle({36, 28}, {56, 100}, 4).mirrored(64); }},
