@@ -19,10 +19,24 @@ void furnish_vent_fan(Decorator& room) {
 }
 
 void furnish_vent_chute(Decorator& room) {
-  fan(room.wall(south, 12.4F, 0.85F), 0.3F);
+  // Drag marks lead along the branch to its far end, where the fan over the chute glows, and blood and handprints
+  // are at the lip where something was pushed over it.
+  fan(room.wall(south, chute_drop.x, 0.85F), 0.3F);
   mark(room.wall(east, -13.5F, 0.7F), "claw_marks", {0.8F, 0.8F});
   spill(room.floor(12.4F, -13.2F), "drag_marks", {0.9F, 3});
-  room.reserve("chute", room.floor(12.4F, -15.2F));
+  spill(room.floor(12.4F, -16.4F), "drag_marks", {0.9F, 2.9F});
+  spill(room.floor(12.5F, -17.7F, 30), "blood_splash", {0.8F, 0.5F});
+  mark(room.wall(west, chute_well.north + 0.1F, 0.35F), "handprints", {0.5F, 0.5F});
+  mark(room.wall(east, chute_well.north - 0.3F, 0.45F), "claw_marks", {0.6F, 0.6F});
+  room.reserve("chute", room.floor(chute_drop.x, chute_drop.y));
+}
+
+/// The shaft of the chute, between the duct and the boiler room: tin, scratched by whoever went down it.
+void furnish_chute(Decorator& room) {
+  mark(room.wall(north, 12.2F, 2.1F), "claw_marks", {0.7F, 1});
+  mark(room.wall(west, -18.9F, 1.2F), "handprints", {0.5F, 0.6F});
+  mark(room.wall(south, 12.6F, 0.6F), "blood_splash", {0.8F, 0.9F});
+  room.cobwebs();
 }
 
 }  // namespace encerrado::scenes
