@@ -29,6 +29,18 @@ void furnish_vent_chute(Decorator& room) {
   mark(room.wall(west, chute_well.north + 0.1F, 0.35F), "handprints", {0.5F, 0.5F});
   mark(room.wall(east, chute_well.north - 0.3F, 0.45F), "claw_marks", {0.6F, 0.6F});
   room.reserve("chute", room.floor(chute_drop.x, chute_drop.y));
+
+  // The duct's floor bends down into the chute, too steeply to be stood on: whoever crawls onto it slides in.
+  constexpr float width = chute_well.east - chute_well.west;
+  constexpr Vec2 bend{0.4F, 0.7F};
+  const Modeller lip = room.floor(chute_drop.x, chute_well.north).with(sheet_metal.shaded(0.8F));
+  const float slope = degrees(std::atan2(bend.y, bend.x));
+  lip.at({0, -bend.y / 2, -bend.x / 2}, {-slope, 0, 0}).box({0, -0.01F, 0}, {width, 0.02F, length(bend)});
+  Path wedge;
+  for (const float x : {-width / 2, width / 2}) {
+    wedge.insert(wedge.end(), {{x, 0, 0}, {x, -bend.y, -bend.x}, {x, -bend.y, 0}});
+  }
+  lip.solid(wedge);
 }
 
 /// The shaft of the chute, between the duct and the boiler room: tin, scratched by whoever went down it.
