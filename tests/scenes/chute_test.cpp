@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/graphic.h"
 #include "game/flow/jugador.h"
+#include "game/layers.h"
 #include "game/player/camara.h"
 #include "game/player/fp_controller.h"
 #include "game/player/player_damage.h"
@@ -63,9 +65,11 @@ TEST_F(ChuteTest, ItDropsThePlayerIntoTheBoilerRoomStunnedForTwoSecondsAndLameFo
   find<VistaPsicopata>()->object().set_active(false);
   crawl_off_the_lip();
   ASSERT_TRUE(run_until([] { return landing().isRecovering; }, 3)) << "no hard landing";
+  // Set down under the chute's mouth, facing into the room.
   const Vec3 landed = player().position();
   EXPECT_LT(landed.y, level::cellar + 1.1F);
-  EXPECT_LT(distance(Vec2{landed.x, landed.z}, chute_drop), 0.6F) << "it came out somewhere else";
+  EXPECT_LT(distance(Vec2{landed.x, landed.z}, chute_drop), 0.15F) << "it came out somewhere else";
+  EXPECT_LT(distance(player().object().forward(), axis::forward), 0.01F);
 
   // Two seconds on the floor, under the red overlay, the view playing its fall.
   EXPECT_NEAR(landing().fallImage->color.a, 0.8F, 0.02F);
@@ -97,6 +101,26 @@ TEST_F(ChuteTest, HeWaitingWhereItComesOutHoldsHisBlowUntilThePlayerIsUpAgain) {
   // Back where he stood, he strikes at once.
   him().nav_mesh_agent->warp(beside);
   EXPECT_TRUE(run_until([] { return player().muerto; }, 1)) << "he was not there to strike at all";
+}
+
+TEST_F(ChuteTest, WhatIsDroppedDownItLandsOnTheBoilerRoomsFloorUnderItsMouth) {
+  Refs<Object> things;
+  for (const Ref<Object>& thing : find_all_tagged(tag::Object)) {
+    if (thing->get<Body>() && things.size() < 4) things.push_back(thing);
+  }
+  ASSERT_EQ(things.size(), 4);
+  float along = -0.45F;
+  for (const Ref<Object>& thing : things) {
+    thing->set_position({chute_drop.x + along, level::upper + 0.2F, chute_well.north + 0.1F});
+    thing->get<Body>()->set_velocity({0, 0, -0.5F});
+    along += 0.3F;
+  }
+  run_for(4);
+  for (const Ref<Object>& thing : things) {
+    const Vec3 at = thing->position();
+    EXPECT_LT(at.y, level::cellar + 0.4F) << thing->name() << " stayed up";
+    EXPECT_LT(distance(Vec2{at.x, at.z}, chute_drop), 2) << thing->name() << " did not come out of the mouth";
+  }
 }
 
 }  // namespace
