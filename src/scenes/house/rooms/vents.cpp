@@ -41,14 +41,20 @@ void furnish_vent_chute(Decorator& room) {
     wedge.insert(wedge.end(), {{x, 0, 0}, {x, -bend.y, -bend.x}, {x, -bend.y, 0}});
   }
   lip.solid(wedge);
+  // The hole through the boards under the duct is lined with tin, down to the top of the shaft.
+  const float floor_depth = storey - ceiling_height;
+  const Modeller hole = room.floor(chute_drop.x, chute_drop.y).with(sheet_metal.shaded(0.7F));
+  for (const Modeller& side : hole.around(4)) {
+    side.box({0, -floor_depth / 2, width / 2 - 0.006F}, {width, floor_depth, 0.01F});
+  }
 }
 
 /// The shaft of the chute, between the duct and the boiler room: tin, scratched by whoever went down it.
 void furnish_chute(Decorator& room) {
+  caged_lamp(room.wall(east, -18.9F, 1.9F), Color::hex(0xC8D8F0));
   mark(room.wall(north, 12.2F, 2.1F), "claw_marks", {0.7F, 1});
   mark(room.wall(west, -18.9F, 1.2F), "handprints", {0.5F, 0.6F});
   mark(room.wall(south, 12.6F, 0.6F), "blood_splash", {0.8F, 0.9F});
-  room.cobwebs();
 }
 
 }  // namespace encerrado::scenes
