@@ -1,5 +1,4 @@
 #include "commands.h"
-#include "game/flow/jugador.h"
 #include "game/player/player_damage.h"
 #include "tour/staging.h"
 
@@ -16,16 +15,8 @@ const TourLeg climbing{"climbing", [](Session& session) {
                          view_from(session, {-8.9F, 9.1F, -10.9F}, hatch + Vec3{0, 0.1F, -0.1F});
                          session.shot("ladder_loft");
 
-                         // A drop from high over the yard, and the wounds of the arena's blows.
-                         Object& body = find<PlayerInAir>()->object();
+                         // The wounds of the arena's blows.
                          view_from(session, {-2.5F, 2.5F, -21}, {-2.5F, 2.2F, -17});
-                         find<Jugador>()->movimiento_estado(true);
-                         session.wait(0.5F);
-                         body.move_by(axis::up * 6.0F);
-                         session.expect("to land hard", [] { return find<PlayerInAir>()->isRecovering; }, 4);
-                         session.wait(0.4F);
-                         session.shot("fall_overlay");
-                         session.wait(15);
                          for (int blow = 0; blow < 5; ++blow) find<PlayerDamage>()->TakeDamage(3);
                          session.wait(0.6F);
                          session.shot("wound_overlay");

@@ -117,7 +117,7 @@ Sequence PlayerInAir::land_hard() {
   jugador->fall();
   play_clip_at_point(fallSound, position());
 
-  co_await seconds(2);
+  co_await seconds(stun_seconds);
   basa_canvas->set_enabled(true);
   if (!jugador->muerto) jugador->state();
   isRecovering = false;

@@ -64,6 +64,9 @@ private:
 /// Stuns the player who lands from a height, and makes them limp for a while.
 class PlayerInAir : public Component {
 public:
+  /// How long a hard landing keeps the player down.
+  static constexpr float stun_seconds = 2;
+
   Ref<FP_Controller> fpController;
   Ref<Animator> animator_break;
   float fallHeightThreshold = 5;

@@ -54,7 +54,7 @@ const std::array echoes{
          "drips",
          0.12F},
     Echo{"Ossuary", {"Ossuary"}, Reverb::cave, "cellar_drone", 0.15F},
-    Echo{"Duct", {"Vent", "VentFan", "VentChute"}, Reverb::duct, "vent_air", 0.18F},
+    Echo{"Duct", {"Vent", "VentFan", "VentChute", "Chute"}, Reverb::duct, "vent_air", 0.18F},
 };
 
 Bounds around_rooms(House& house, const std::vector<std::string_view>& rooms) {

@@ -6,6 +6,8 @@
 #include "game/flow/jugador.h"
 #include "game/layers.h"
 #include "game/player/climbing.h"
+#include "game/player/player_damage.h"
+#include "game/player/touch_controls.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/house_scene.h"
 
@@ -54,10 +56,27 @@ void add_deadly_fall(Room& below, const Area& area, float from_height, float to_
       .add<ZonaMortal>();
 }
 
+/// The foot of the vent's chute, from just under the boiler room's ceiling, over the head of whoever stands below it,
+/// up into its shaft: it sets whoever falls through it down on the floor under the chute's mouth, facing into the room,
+/// and gives the controls back when the hard landing does.
+void add_chute_foot(HouseScene& scene) {
+  const float standing_head = level::cellar + 2;
+  const float from = standing_head + 0.18F;
+  const Vec3 size{chute_well.east - chute_well.west, level::ground + 1 - from, chute_well.north - chute_well.south};
+  Object& foot = add_zone(*scene.house.room("Chute").object, "Chute foot",
+                          {Vec3{chute_drop.x, from + size.y / 2, chute_drop.y}}, size);
+  auto& set_down = foot.add<new_location>();
+  set_down.player = scene.player.body;
+  set_down.player_fps = scene.player.walk;
+  set_down.look_pad = scene.hud.look_pad->object();
+  set_down.timeToWait = PlayerInAir::stun_seconds;
+}
+
 }  // namespace
 
 void add_climbing(HouseScene& scene) {
   add_ladder(scene);
+  add_chute_foot(scene);
 
   House& house = scene.house;
   // In the nursery's ceiling, under the catwalk's gap.

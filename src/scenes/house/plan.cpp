@@ -51,7 +51,7 @@ constexpr RoomPlan rooms[] = {
     {"MusicRoom",    upper,  {4, 10, -17, -10},         grand(parquet, trellis_paper),     {7, -13},       {5.2F, -10.8F}},
     {"Vent",         upper,  {8, 13.2F, -9.3F, -7.7F},     duct,                  {10.5F, -8.5F},   {8.5F, -8.4F},   vent_height, 0, true},
     {"VentFan",      upper,  {11, 13.8F, -7.7F, -5},      duct,                  {12.4F, -6.8F},   {12.3F, -7.6F},  vent_height, 0, true},
-    {"VentChute",    upper,  {11.6F, 13.2F, -16, -9.3F},   duct,                  {12.4F, -12},    {12.3F, -10},   vent_height, 0, true},
+    {"VentChute",    upper,  {11.6F, 13.2F, -19.4F, -9.3F},   duct,                  {12.4F, -12},    {12.3F, -10},   vent_height, 0, true},
 
     {"Hall",         ground, {-4, 4, -7, 2},            grand(chequered_tiles, red_damask), {0, -2},       {-2.6F, 1.2F}},
     {"LivingRoom",   ground, {-12, -4, -5, 2},          grand(parquet, striped_paper),     {-6.2F, -2.8F},   {-4.9F, -3.6F}},
@@ -81,6 +81,7 @@ constexpr RoomPlan rooms[] = {
 
     {"LiftShaft",    cellar - pit, {11, 14, -13, -10},  bricked,               {12.5F, -11.5F},  {12.4F, -10.3F}, shaft_height, 0, true},
     {"ServiceShaft", ground - pit, {6, 8, -7, -5},      bricked,               {7, -6},        {7.1F, -6.8F},   shaft_height, 0, true},
+    {"Chute",        ground, {11.61F, 13.15F, -19.4F, -17.86F}, duct,            chute_drop,      {12.38F, -18.1F}, ceiling_height, 0, true},
 };
 
 constexpr Vec2 doorway{1.3F, 2.3F};
@@ -163,6 +164,8 @@ constexpr Well floor_holes[] = {
     {upper, {-1.8F, 3.88F, -6.88F, -0.4F}},
     {ground, {4.12F, 5.88F, -6, -1.12F}},
     {upper, rotten_floor_well},  // the nursery's rotten boards, whole until they give way
+    {upper, chute_well},         // down the chute from the vent
+    {ground, chute_well},        // and out into the boiler room
 };
 
 constexpr Flight stairs[] = {

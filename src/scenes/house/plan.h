@@ -111,6 +111,10 @@ struct Flight {
 
 /// The nursery's rotten boards, over the study, which give way under the player.
 inline constexpr Area rotten_floor_well{-5.95F, -5.32F, -15.2F, -14.3F};
+/// The chute at the south end of the vent's branch: a hole in the duct's floor, straight down its shaft and out of the
+/// boiler room's ceiling, more than a storey and a half below.
+inline constexpr Area chute_well{11.73F, 13.03F, -19.28F, -17.98F};
+inline constexpr Vec2 chute_drop{(chute_well.west + chute_well.east) / 2, (chute_well.south + chute_well.north) / 2};
 
 inline constexpr Vec3 flight_size{1.76F, storey, 5};
 

@@ -13,6 +13,7 @@ void furnish_box_room(Decorator& room);
 void furnish_catwalk(Decorator& room);
 void furnish_cell(Decorator& room);
 void furnish_cellar_stairs(Decorator& room);
+void furnish_chute(Decorator& room);
 void furnish_coal_passage(Decorator& room);
 void furnish_cold_room(Decorator& room);
 void furnish_corridor(Decorator& room);
@@ -59,6 +60,7 @@ inline constexpr Furnishing furnishings[] = {
     {"Catwalk", furnish_catwalk},
     {"Cell", furnish_cell},
     {"CellarStairs", furnish_cellar_stairs},
+    {"Chute", furnish_chute},
     {"CoalPassage", furnish_coal_passage},
     {"ColdRoom", furnish_cold_room},
     {"Corridor", furnish_corridor},
