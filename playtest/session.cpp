@@ -117,6 +117,13 @@ void Session::expect_scene(std::string_view scene, float limit) {
   expect(fmt::format("the scene {}", scene), [scene] { return stage::current() == scene; }, limit);
 }
 
+void Session::expect_credits(float limit) {
+  expect_scene("Creditos", limit);
+  // As long as their rows take to roll, and the title after them.
+  constexpr float rolled = 90;
+  expect_scene("EscenaMenu", rolled);
+}
+
 void Session::shot(std::string_view name) {
   if (options_.shots.empty()) return;
   the<Graphics>().screenshot().save_png(fmt::format("{}/{}.png", options_.shots, name), Bitmap::Channels::rgb);

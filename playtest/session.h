@@ -63,6 +63,8 @@ public:
   /// The same, but `Stuck` if it did not.
   void expect(std::string_view what, const std::function<bool()>& done, float limit);
   void expect_scene(std::string_view scene, float limit);
+  /// The credits within `limit` seconds, as after a way out of the house, and from them the menu once they have rolled.
+  void expect_credits(float limit);
 
   /// Saves NAME.png, if pictures were asked for.
   void shot(std::string_view name);

@@ -262,7 +262,8 @@ private:
   float moved_at_ = 0;
 };
 
-/// Brings the knife into the arena, and beats him with rocks and the knife: the win's panel, then the menu.
+/// Brings the knife into the arena, and beats him with rocks and the knife: the win's panel, then the credits and the
+/// menu.
 const Route arena_win{"arena-win", [](Bot& bot) {
                         into_the_arena(bot);
                         Fighter{bot}.win();
@@ -271,7 +272,7 @@ const Route arena_win{"arena-win", [](Bot& bot) {
                         bot.controls.click("Strike");
                         bot.session.wait(2.5F);
                         bot.session.shot("arena_win_panel");
-                        bot.session.expect_scene("EscenaMenu", 15);
+                        bot.session.expect_credits(15);
                       }};
 
 /// Brings the knife into the arena and lets him win: his words over black, then the menu.
@@ -292,7 +293,8 @@ const Route arena_loss{"arena-loss", [](Bot& bot) {
                          bot.session.expect_scene("EscenaMenu", 15);
                        }};
 
-/// Takes the knife and puts the ring on: the final door leads to the bonus scene.
+/// Takes the knife and puts the ring on: the final door leads to the bonus scene, and that through the credits to the
+/// menu.
 const Route bonus{"bonus", [](Bot& bot) {
                     bot.start_run();
                     std::vector<Errand> errands = ring_errands();
@@ -307,6 +309,7 @@ const Route bonus{"bonus", [](Bot& bot) {
                     if (arena_open()) throw Stuck{fmt::format("the bonus scene \"{}\", not the arena", wanted)};
                     bot.session.wait(1);
                     bot.session.shot("bonus_scene");
+                    bot.session.expect_credits(30);
                   }};
 
 }  // namespace

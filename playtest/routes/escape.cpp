@@ -21,7 +21,7 @@ const Route escape{"escape", [](Bot& bot) {
                      bot.session.expect_scene("EscenaSalida", 40);
                      bot.session.wait(7.5F);
                      bot.session.shot("escape_end_sign");
-                     bot.session.expect_scene("EscenaMenu", 20);
+                     bot.session.expect_credits(20);
                    }};
 
 /// Pours the petrol, undoes the final door's barriers, and sets the house on fire with the lighter at the door.
@@ -40,7 +40,7 @@ const Route fire{"fire", [](Bot& bot) {
                    bot.session.shot("fire_lit");
                    bot.session.wait(6);
                    bot.session.shot("fire_house_burning");
-                   bot.session.expect_scene("EscenaMenu", 20);
+                   bot.session.expect_credits(20);
                  }};
 
 /// Brings the car what it asks for, and drives away.
@@ -51,7 +51,7 @@ const Route car{"car", [](Bot& bot) {
                       errands_limit);
                   bot.session.wait(3);
                   bot.session.shot("car_driving_away");
-                  bot.session.expect_scene("EscenaMenu", 60);
+                  bot.session.expect_credits(60);
                 }};
 
 /// Solves or uses every puzzle in the house once: piano, padlock, grave, vent, fissure, panel and both lifts.

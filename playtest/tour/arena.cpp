@@ -135,7 +135,7 @@ void fight_to_the_win(Session& session) {
   bot.controls.click_at(at);
   session.wait(2.5F);
   session.shot("arena_won");
-  session.expect_scene("EscenaMenu", 10);
+  session.expect_scene("Creditos", 10);
 }
 
 /// He wins: the player's fall, his words and the way back to the menu.

@@ -4,7 +4,7 @@
 namespace encerrado::playtest {
 namespace {
 
-/// Where the knife and the ring lead: the grave at dawn, its two lines, and back to the menu.
+/// Where the knife and the ring lead: the grave at dawn, its two lines, and on to the credits.
 const TourLeg bonus{"bonus", [](Session& session) {
                       session.load("EscenaFinalSecreta");
                       shots_from(session, clock::now(),
@@ -12,7 +12,7 @@ const TourLeg bonus{"bonus", [](Session& session) {
                                   {9.0F, "bonus_her_ring_and_his_knife"},
                                   {15.0F, "bonus_the_house_is_quiet"},
                                   {19.0F, "bonus_at_the_grave"}});
-                      session.expect_scene("EscenaMenu", 4);
+                      session.expect_scene("Creditos", 4);
                     }};
 
 }  // namespace

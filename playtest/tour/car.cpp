@@ -36,7 +36,7 @@ const TourLeg car{"car", [](Session& session) {
                       session.wait(opened + at - clock::now());
                       session.shot(name);
                     }
-                    session.expect_scene("EscenaMenu", 8);
+                    session.expect_scene("Creditos", 8);
                   }};
 
 /// The woman in her cell and on the shoulder, up the lift and into the car; the service lift at both floors.

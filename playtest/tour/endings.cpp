@@ -57,11 +57,11 @@ const TourLeg escape{"escape", [](Session& session) {
                          session.wait(start + at - clock::now());
                          session.shot(name);
                        }
-                       session.expect_scene("EscenaMenu", 4);
+                       session.expect_scene("Creditos", 4);
                      }};
 
 /// The can in the hand with the petrol's places outlined, one poured, and the fire that the lighter sets at the final
-/// door once all are: the house burning, until the menu.
+/// door once all are: the house burning, until the credits.
 const TourLeg fire{"fire", [](Session& session) {
                      enter_house(session);
                      out_of_the_pictures();
@@ -112,7 +112,7 @@ const TourLeg fire{"fire", [](Session& session) {
                        session.wait(start + after - clock::now());
                        session.shot(name);
                      }
-                     session.expect_scene("EscenaMenu", 6);
+                     session.expect_scene("Creditos", 6);
                    }};
 
 const TourLeg game_over{"game-over", [](Session& session) {

@@ -19,7 +19,7 @@ const TourLeg moments{"moments", [](Session& session) {
                         // The landing: the eyes are turned to the garden.
                         watch(session, {-0.8F, upper + 1.7F, -0.5F}, {-0.8F, upper + 1.7F, -5}, 2.2F);
                         session.shot("moment_window");
-                        // The doll at the west corridor's end, while it is looked at.
+                        // The doll at the west corridor's end, once it is looked at.
                         watch(session, {-7.6F, upper + 1.6F, -8.7F}, {-10.1F, upper + 0.6F, -8.2F}, 2);
                         session.shot("moment_doll_turning");
                         session.wait(2.5F);

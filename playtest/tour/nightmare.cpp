@@ -8,7 +8,8 @@
 namespace encerrado::playtest {
 namespace {
 
-/// The menu's nightmare switched on in its options, and the house that it brings: from the start, him included.
+/// The menu's nightmare switched on in its options, and the house that it brings: from the start, him included; and
+/// the menu again, which opens in it.
 const TourLeg nightmare{
     "nightmare", [](Session& session) {
       session.load("EscenaMenu");
@@ -45,6 +46,13 @@ const TourLeg nightmare{
       him.inmovil = true;
       session.wait(1);
       shoot_from(session, hall + Vec3{0.6F, 1.65F, 1.3F}, hall + axis::up * 1.5F, "nightmare_him");
+
+      // Back in the menu, past its advert, the stored nightmare is there with the options still shut.
+      session.load("EscenaMenu");
+      session.wait_until([] { return World::current().suspended(); }, 3);
+      session.expect("the advert to go", [] { return !World::current().suspended(); }, 5);
+      session.wait(0.5F);
+      session.shot("nightmare_menu_stored");
     }};
 
 }  // namespace

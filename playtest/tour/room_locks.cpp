@@ -6,6 +6,7 @@
 #include "game/house/doors.h"
 #include "game/house/padlocks.h"
 #include "game/house/passages.h"
+#include "game/house/pickups.h"
 #include "game/player/weapons/bambu.h"
 #include "tour/staging.h"
 
@@ -66,10 +67,17 @@ const TourLeg room_locks{
       before_and_after(session, *shelf, {3.2F, 1.2F}, "bookcase", [&] { play(*shelf, "Abrir"); }, 3);
       const Ref<Cuadro> picture = find<Cuadro>();
       before_and_after(session, picture->object(), {1.1F, 0}, "picture", [&] { picture->accion_general(); });
-      const Ref<PuertaControl> cabinet = find<PuertaControl>();
+      // Opened by its key, which the picture gave up.
+      const Refs<PuertaControl> doors = find_all<PuertaControl>();
+      const Ref<PuertaControl> cabinet =
+          *std::ranges::find_if(doors, [](const Ref<PuertaControl>& door) { return door->estaBloqueada; });
       before_and_after(
           session, hinge_of(cabinet->object()), {2.2F, 1.2F}, "gun_cabinet",
-          [&] { cabinet->cambiar_estado(PuertaControl::Estado::Abierta); }, 1.2F, 0.9F);
+          [&] {
+            take<KeyCabinet>();
+            cabinet->accion_general();
+          },
+          1.2F, 0.9F);
       const Ref<Calefon> heater = find<Calefon>();
       before_and_after(
           session, heater->object(), {1.6F, 0.4F}, "water_heater", [&] { heater->accion_general(); }, 1.2F, 0.9F);

@@ -59,7 +59,7 @@ TEST_F(TheCar, OpensAtExactlyWhatEachRunAsksForWithItsSlotsOutAsTheSetUpSays) {
   EXPECT_TRUE(car().DorvCar_Final->active());
 }
 
-TEST_F(TheCar, ItsEndingDrivesOutOfTheGateAndEndsInTheMenu) {
+TEST_F(TheCar, ItsEndingDrivesOutOfTheGateAndEndsInTheCredits) {
   Car_Escape& escape = car();
   const Vec3 parked = escape.position();
   escape.car_locks = Car_Escape::lock_for_car();
@@ -70,7 +70,7 @@ TEST_F(TheCar, ItsEndingDrivesOutOfTheGateAndEndsInTheMenu) {
   EXPECT_GT(escape.position().z, parked.z + 8) << "out through the gate and away";
   EXPECT_FALSE(find<Jugador>()->muerto);
   ASSERT_TRUE(run_until([&] { return hud->cartel_fin->active(); }, 3)) << "the end sign";
-  ASSERT_TRUE(run_until([] { return stage::current() == "EscenaMenu"; }, 10));
+  ASSERT_TRUE(run_until([] { return stage::current() == "Creditos"; }, 10));
 }
 
 }  // namespace

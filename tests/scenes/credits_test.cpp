@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/tags.h"
 #include "scenes/credits/credits_scene.h"
+#include "scenes/scenes.h"
 #include "support/world_test.h"
 
 namespace encerrado {
@@ -83,6 +84,16 @@ TEST_F(CreditsTest, TheShippedRollEndsWithTheHiddenStorysCodeAndGoesBackToTheMen
   ASSERT_TRUE(run_until([&] { return !credits->play; }, 120));
   EXPECT_THAT(shown(*credits).back(), HasSubstr(configuration::text("codes.hidden_scene")));
   EXPECT_TRUE(run_until([] { return stage::current() == "EscenaMenu"; }, 6));
+}
+
+TEST_F(CreditsTest, TheFlightUpTheLaneAndTheBonusSceneRollTheCreditsBeforeTheMenu) {
+  stage::set_scenes(scenes::shipped());
+  for (const std::string_view way_out : {"EscenaSalida", "EscenaFinalSecreta"}) {
+    SCOPED_TRACE(way_out);
+    load_scene(std::string{way_out});
+    EXPECT_TRUE(run_until([way_out] { return stage::current() != way_out; }, 30));
+    EXPECT_EQ(stage::current(), "Creditos");
+  }
 }
 
 }  // namespace

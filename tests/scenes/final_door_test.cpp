@@ -52,7 +52,7 @@ TEST_F(FinalDoor, AUseBelowOrAboveItsCountDoesNothing) {
   }
 }
 
-TEST_F(FinalDoor, OpensOnTheCountAndTheCinematicLeadsToTheLaneTheSignAndTheMenu) {
+TEST_F(FinalDoor, OpensOnTheCountAndTheCinematicLeadsToTheLaneTheSignAndTheCredits) {
   set_run(Dificultad::Dificil);
   undo_every_lock();
   run_for(6);  // the eyelids open, and the player has control
@@ -78,7 +78,7 @@ TEST_F(FinalDoor, OpensOnTheCountAndTheCinematicLeadsToTheLaneTheSignAndTheMenu)
   EXPECT_TRUE(sign->active());
   run_for(EstadoEscenaSalida::menu_at - EstadoEscenaSalida::end_sign_at - 0.3F);
   EXPECT_EQ(stage::current(), "EscenaSalida");
-  EXPECT_TRUE(run_until([] { return stage::current() == "EscenaMenu"; }, 0.3F));
+  EXPECT_TRUE(run_until([] { return stage::current() == "Creditos"; }, 0.3F)) << "the credits, on the way to the menu";
 }
 
 /// The escape's achievements by difficulty, and whether his sight ever caught the player.

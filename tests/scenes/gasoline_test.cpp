@@ -60,7 +60,7 @@ TEST_F(Gasoline_, TheCanInHandOffersThePlacesNotYetPouredAndPouringLeavesThePudd
   for (const Ref<GasolinePlace>& place : places()) EXPECT_FALSE(offered(*place)) << "still offered once put down";
 }
 
-TEST_F(Gasoline_, EveryPlacePouredAndTheLighterAtTheDoorSetTheHouseOnFireAndEndInTheMenu) {
+TEST_F(Gasoline_, EveryPlacePouredAndTheLighterAtTheDoorSetTheHouseOnFireAndEndInTheCredits) {
   PuertaFinal& door = *PuertaFinal::puertaFinal;
   door.trabas_desbloqueadas = PuertaFinal::trabas_a_desbloquear();
   take<Gasoline>();
@@ -72,7 +72,7 @@ TEST_F(Gasoline_, EveryPlacePouredAndTheLighterAtTheDoorSetTheHouseOnFireAndEndI
   door.accion_general();
   EXPECT_TRUE(door.fire_end->active());
   EXPECT_FALSE(door.abierta) << "the escape ran as well";
-  EXPECT_TRUE(run_until([] { return stage::current() == "EscenaMenu"; }, 20)) << "the fire never ends";
+  EXPECT_TRUE(run_until([] { return stage::current() == "Creditos"; }, 20)) << "the fire never ends";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/house/graves.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/ui/text.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
 #include "game/house/vent_hatch.h"
@@ -8,6 +9,7 @@
 #include "game/player/fp_controller.h"
 #include "game/player/player_damage.h"
 #include "game/services/achievement_tracker.h"
+#include "game/text/ui_cmanager.h"
 #include "support/in_the_house.h"
 
 namespace encerrado {
@@ -117,8 +119,14 @@ TEST_F(VentHatches, TheHatchOpensOnlyOnceEveryBoltIsOutDestroyedBoltsCounting) {
   hatch->accion_general();
   EXPECT_TRUE(hatch->hasOpened);
   EXPECT_FALSE(hatch->box->active());
-  run_for(5.5F);
+  run_for(4);
+  UI_CManager& messages = *find<UI_CManager>();
+  messages.DisplayTextAndImage("Something else", nullptr, 3);
+  run_for(1.5F);
   EXPECT_FALSE(find<VentHatch>()) << "gone after a while";
+  EXPECT_EQ(messages.statusText->color.a, 0) << "and the message on the screen with it";
+  run_for(3);
+  EXPECT_EQ(messages.statusText->color.a, 0) << "for good, not faded out again";
 }
 
 }  // namespace

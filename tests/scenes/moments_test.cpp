@@ -6,10 +6,13 @@
 #include "engine/render/camera.h"
 #include "game/flow/jugador.h"
 #include "game/layers.h"
+#include "game/player/camara.h"
 #include "game/player/fp_camera_look.h"
+#include "game/player/player_damage.h"
 #include "game/psychopath/psicopata.h"
 #include "game/scripted/scripted_triggers.h"
 #include "game/services/achievement_list.h"
+#include "scenes/house/plan.h"
 #include "support/in_the_house.h"
 
 namespace encerrado::scenes {
@@ -20,6 +23,15 @@ public:
   static Jugador& player() { return *find<Jugador>(); }
   static Collider& body() { return *player().get<Collider>(); }
   static Ref<Object> named(std::string_view name) { return find_named(name); }
+
+  /// The player stands with the eyes at `eye`, looking at `target`.
+  static void look(Vec3 eye, Vec3 target) {
+    player().movimiento_estado(false);
+    const Vec3 angles = to_euler(look_rotation(target - eye));
+    player().object().set_euler({0, angles.y, 0}).child(0)->set_local_euler({angles.x, 0, 0});
+    player().object().move_by(eye - find<Camara>()->object().set_local_pose({}).position());
+    find<PlayerInAir>()->isFalling = false;
+  }
 
   /// A director that does nothing but last.
   static TimelineDirector& timeline(float seconds, std::string name = "Timeline") {
@@ -40,6 +52,27 @@ TEST_F(Moments, TheStrikeComesAtEachEntryAndTheStagedFigureGoes) {
   const Ref<Object> figure = corner.objectToDestroy;
   run_for(TimelineTrigger::destroy_after + 0.1F);
   EXPECT_FALSE(figure);
+}
+
+TEST_F(Moments, TheDollOnceLookedAtTurnsRoundToTheEndWhetherItIsWatchedOrNot) {
+  const Ref<Object> doll = named("Turning doll")->descendant("Doll");
+  TimelineDirector& turn = *doll->get<TimelineDirector>();
+  // Awake: the waking moves the head.
+  ASSERT_TRUE(run_until([] { return find<FP_CameraLook>()->enabled(); }, 15));
+  const Vec3 eye{-7.6F, level::upper + 1.6F, -8.7F};
+  look(eye, eye + Vec3{3, 0, 0});
+  run_for(1);
+  EXPECT_FALSE(turn.playing()) << "unseen";
+
+  look(eye, doll->position() + Vec3{0, 0.3F, 0});
+  run_for(0.5F);
+  EXPECT_TRUE(turn.playing());
+  look(eye, eye + Vec3{3, 0, 0});
+  run_for(1);
+  EXPECT_TRUE(turn.playing()) << "it plays on once the gaze has left";
+  run_for(turn.duration());
+  EXPECT_FALSE(turn.playing());
+  EXPECT_NEAR(doll->descendant("Turning")->local_euler().y, 175, 1) << "turned all the way round";
 }
 
 TEST_F(Moments, ThePasserByPlaysOnceAndHoldsStillWhileTheGameIsPaused) {

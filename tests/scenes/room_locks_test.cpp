@@ -1,8 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/estado_juego.h"
 #include "game/house/consumers.h"
+#include "game/house/doors.h"
+#include "game/house/pickups.h"
+#include "game/player/cartera.h"
+#include "game/player/weapons/escopeta.h"
 #include "support/in_the_house.h"
 
 namespace encerrado {
@@ -57,6 +62,38 @@ TEST_F(RoomLocks, ABookThrownIntoTheBookcasesGapSlidesItAside) {
   EXPECT_TRUE(slot->abierto);
   EXPECT_GT(distance(slot->object().parent()->position(), shelf), 1) << "the bookcase has slid aside";
   EXPECT_FALSE(slot->object().parent()->get<Collider>()->is_trigger()) << "and is solid where it stopped";
+}
+
+TEST_F(RoomLocks, TheGunCabinetOpensOnlyToItsKeyAndTheShotgunIsBehindItsGlass) {
+  const Refs<PuertaControl> doors = find_all<PuertaControl>();
+  const auto locked = std::ranges::find_if(doors, [](const Ref<PuertaControl>& door) { return door->estaBloqueada; });
+  ASSERT_NE(locked, doors.end());
+  PuertaControl& glass = **locked;
+  const Ref<Escopeta> gun = find<Escopeta>();
+  ASSERT_TRUE(gun);
+  const Vec3 front = glass.position() + normalized(glass.position() - gun->position()) * 0.6F;
+  const auto first_in_the_way = [&] {
+    const Ray ray{front, normalized(gun->position() - front)};
+    const std::optional<Hit> hit = physics::raycast(ray, 2, physics::default_layers(), Triggers::ignore);
+    return hit ? hit->object().name() : "";
+  };
+  EXPECT_EQ(first_in_the_way(), glass.object().name()) << "the shotgun is behind the glass";
+
+  glass.accion_general();
+  run_for(0.6F);
+  EXPECT_FALSE(glass.esta_abierta) << "with empty hands it only rattles";
+  EXPECT_TRUE(glass.estaBloqueada);
+  EXPECT_EQ(first_in_the_way(), glass.object().name());
+
+  find<KeyCabinet>()->accion_general();
+  ASSERT_TRUE(holding<KeyCabinet>());
+  glass.accion_general();
+  run_for(0.3F);
+  glass.accion_general();
+  run_for(1.2F);
+  EXPECT_TRUE(glass.esta_abierta) << "its key opens it, and a use within half a second is not taken";
+  EXPECT_FALSE(glass.estaBloqueada);
+  EXPECT_NE(first_in_the_way(), glass.object().name()) << "and the shotgun can be reached";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void EstadoEscenaSalida::activar_cartel_fin() {
 }
 
 void EstadoEscenaSalida::cambiar_escena() {
-  stage::load("EscenaMenu");
+  stage::load(next_scene);
 }
 
 }  // namespace encerrado

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/house/pickups.h"
+#include "game/text/ui_cmanager.h"
 
 // The vent's hatch, held shut by bolts that the screwdriver takes out one by one.
 namespace encerrado {
@@ -12,11 +13,10 @@ class AudioSource;
 class Body;
 class Collider;
 class Psicopata;
-class UI_CManager;
 class VentBolt;
 
-/// Knocked off once every bolt is out; it flies off noisily and is gone after a while.
-class VentHatch : public Elemento {
+/// Knocked off once every bolt is out; it flies off noisily and is gone after a while, and the message display with it.
+class VentHatch : public Elemento, public MessageSource {
 public:
   static constexpr float interactionCooldown = 3;
   static constexpr float noisy_seconds = 1;

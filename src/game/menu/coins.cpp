@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
-#include "game/text/translated_text.h"
+#include "engine/ui/text.h"
 
 namespace encerrado {
 namespace {
@@ -21,8 +21,7 @@ void CoinManager::on_start() {
 }
 
 void CoinManager::show() {
-  if (coinText)
-    TextoTraductor::set_words(coinText->object(), fmt::format("Coins: {}", coins), fmt::format("Монеты: {}", coins));
+  if (coinText) coinText->text = fmt::format("Coins: {}", coins);
 }
 
 void CoinManager::store() {

@@ -111,16 +111,11 @@ void MenuController::on_start() {
       specialButton->set_active(true);
       if (traductor) traductor->InicializarTexto();
     }
-    if (runeStatusText)
-      TextoTraductor::set_words(runeStatusText->object(), "All Runes Collected!", "Все руны собраны!");
+    if (runeStatusText) runeStatusText->text = "All Runes Collected!";
     return;
   }
   set_active(specialButton, false);
-  if (runeStatusText) {
-    TextoTraductor::set_words(runeStatusText->object(),
-                              fmt::format("Runes Collected: {}/{}", runes, RuneCounter::totalRunes),
-                              fmt::format("Собрано рун: {}/{}", runes, RuneCounter::totalRunes));
-  }
+  if (runeStatusText) runeStatusText->text = fmt::format("Runes Collected: {}/{}", runes, RuneCounter::totalRunes);
 }
 
 void MenuManager::on_start() {

@@ -92,11 +92,8 @@ Ref<TimelineDirector> RaycastTimelineActivator::looked_at() const {
 
 void RaycastTimelineActivator::on_frame() {
   if (!mainCamera) return;
-  const Ref<TimelineDirector> director = looked_at();
-  // What the gaze set going waits while the player looks away, and goes on where it was when he looks again.
-  if (watched_ && watched_ != director && watched_->playing()) watched_->pause();
-  watched_ = director;
-  if (director) director->play();
+  // Once looked at, it plays on to its end whether or not the gaze stays.
+  if (const Ref<TimelineDirector> director = looked_at()) director->play();
 }
 
 // His strike.

@@ -45,8 +45,8 @@ private:
   Quat _initialCameraRotation = no_rotation;
 };
 
-/// A gaze: the timeline of what the player looks straight at plays while he looks, and waits while he looks away.
-/// What lies on a blocking layer hides what is behind it.
+/// A gaze: the timeline of what the player looks straight at starts, and plays on once the gaze has left. What lies on
+/// a blocking layer hides what is behind it.
 class RaycastTimelineActivator : public Component {
 public:
   float rayDistance = 100;
@@ -66,7 +66,6 @@ private:
   std::set<const Object*> objectsWithTimeline;
   Ref<Camera> mainCamera;
   LayerMask combinedMask;
-  Ref<TimelineDirector> watched_;
 };
 
 /// He strikes at once, each time the player walks in, and what was staged for it stops.

@@ -25,7 +25,6 @@ bool names_an_eye(std::string name) {
 
 void MenuNightmareToggle::on_start() {
   const bool on = preferences::get_flag(preference_keys::NightmareModeEnabled);
-  if (targetSkinnedMesh) originalMaterials = targetSkinnedMesh->materials;
   if (nightmareToggle) {
     nightmareToggle->set_on(on);
     nightmareToggle->changed.add(*this, &MenuNightmareToggle::OnToggleChanged);
@@ -50,13 +49,24 @@ void MenuNightmareToggle::ApplyMenuChanges(bool isOn) {
   }
   if (!targetSkinnedMesh) return;
   set_scary_face(*targetSkinnedMesh, isOn);
+  Materials& worn = targetSkinnedMesh->materials;
   if (!isOn) {
-    if (!originalMaterials.empty()) targetSkinnedMesh->materials = originalMaterials;
+    // Only the eyes that the look blackened go back, so that the skin worn now stays on.
+    for (std::size_t slot = 0; slot < std::min(worn.size(), blackened_.size()); ++slot) {
+      if (blackened_[slot] && worn[slot] == blackened_[slot]) worn[slot] = originalMaterials[slot];
+    }
+    blackened_.clear();
     return;
   }
-  for (std::size_t slot = 0; slot < targetSkinnedMesh->materials.size(); ++slot) {
-    const auto& material = targetSkinnedMesh->materials[slot];
-    if (material && names_an_eye(material->name)) blacken(targetSkinnedMesh->own_material(slot));
+  originalMaterials.resize(worn.size());
+  blackened_.resize(worn.size());
+  for (std::size_t slot = 0; slot < worn.size(); ++slot) {
+    const std::shared_ptr<Material> material = worn[slot];
+    if (!material || material == blackened_[slot] || !names_an_eye(material->name)) continue;
+    // A copy of its own, so that what goes back is untouched.
+    originalMaterials[slot] = material;
+    worn[slot] = blackened_[slot] = material->copy();
+    blacken(*worn[slot]);
   }
 }
 

@@ -20,7 +20,7 @@ public:
   Sound nightmareMenuMusic;
   /// The menu's psychopath.
   Ref<SkinnedMeshRenderer> targetSkinnedMesh;
-  /// Taken when it starts.
+  /// What the look's black eyes stand in for, taken as the look goes on: the skin worn at that moment.
   Materials originalMaterials;
 
   void on_start() override;
@@ -29,6 +29,9 @@ public:
 
 private:
   void OnToggleChanged(bool on);
+
+  /// The black eyes that the look put in, slot by slot; a skin put on since has taken their place.
+  Materials blackened_;
 };
 
 }  // namespace encerrado

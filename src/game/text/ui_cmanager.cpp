@@ -44,7 +44,10 @@ void UI_CManager::on_start() {
 }
 
 void UI_CManager::on_frame() {
-  if (std::erase_if(watched_, [](const Ref<Component>& source) { return !source; }) > 0) ResetUI();
+  if (std::erase_if(watched_, [](const Ref<Component>& source) { return !source; }) == 0) return;
+  // Hidden for good: the fade under way would bring it back in the next frame.
+  fadeCoroutine.stop();
+  ResetUI();
 }
 
 }  // namespace encerrado

@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
-#include "game/menu/scene_helpers.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
@@ -29,7 +28,7 @@ struct Beats {
   float first_words = 6.5F;
   float second_words = 12.5F;
   float fades = 19.5F;
-  float back_to_the_menu = 21.5F;
+  float to_the_credits = 21.5F;
 };
 constexpr Beats beat;
 
@@ -120,8 +119,6 @@ void build_bonus_scene() {
   Text& second =
       add_words(canvas, {"The house behind you is quiet at last.", "Дом за твоей спиной наконец затих."}, 90);
   Image& curtain = add_curtain(add_canvas("Fade", order::fade).object(), "Black");
-  Object& way_back = Object::create("Way back to the menu").set_active(false);
-  way_back.add<MenuShange>();
 
   Timeline timeline = approach(view, grave);
   view.add<TimelineDirector>(
@@ -132,7 +129,7 @@ void build_bonus_scene() {
                     {{beat.second_words, 0}, {beat.second_words + 1.5F, 1}, {beat.fades, 1}, {beat.fades + 1, 0}})
               .sound(0.5F, load_sound("bells"), 0.35F)
               .sound(beat.second_words + 1, load_sound("day_bell"), 0.3F)
-              .show(way_back, beat.back_to_the_menu))
+              .signal(beat.to_the_credits, way_to(view, credits_scene)))
       .play_on_enable = true;
 }
 

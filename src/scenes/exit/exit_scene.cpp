@@ -90,6 +90,7 @@ void build_exit_scene() {
   wind.play_on_enable = true;
   auto& state = exit.add<EstadoEscenaSalida>();
   state.camara = runner;
+  state.next_scene = credits_scene;
   exit.add<TimelineDirector>(Timeline{}
                                  .fade(curtain, {{0, 1}, {1.2F, 0}, {11.2F, 0}, {11.9F, 1}})
                                  .sound(0, load_sound("breathing"), 0.8F)

@@ -39,6 +39,7 @@
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/pickups.h"
 #include "scenes/looks.h"
+#include "scenes/managers.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -268,7 +269,7 @@ Object& add_game_over() {
   return canvas;
 }
 
-/// The end of the fight: the player stands over him with the knife, and strikes; the win panel, and then the menu.
+/// The end of the fight: the player stands over him with the knife, and strikes; the win panel, then the credits.
 Object& add_fight_won(Arena& arena, DorvArena& boss) {
   Object& canvas = add_canvas("Arena won", order::captions).object().set_active(false);
   const PlayerRig& player = arena.scene.player;
@@ -290,14 +291,12 @@ Object& add_fight_won(Arena& arena, DorvArena& boss) {
                         .object();
   caption.get<Text>()->style = FontStyle::bold;
   fade_in_when_shown(caption, 2);
-  Object& way_back = panel.add_child("Way back to the menu").set_active(false);
-  way_back.add<MenuShange>();
   panel
       .add<TimelineDirector>(Timeline{}
                                  .sound(0, load_sound("knife_stab"), 1)
                                  .sound(0.15F, load_sound("psychopath_hurt_1"), 1)
                                  .sound(1.2F, load_sound("sting_victory"), 0.9F)
-                                 .show(way_back, 7))
+                                 .signal(7, way_to(panel, credits_scene)))
       .play_on_enable = true;
   shot.WinPanel = panel;
 

@@ -46,7 +46,7 @@ constexpr float he_runs_out = moves_off + 2.3F;
 constexpr float he_screams = moves_off + 3.3F;
 constexpr float black = moves_off + 5.9F;
 constexpr float end_sign = black + 1;
-constexpr float to_the_menu = black + 6.7F;
+constexpr float to_the_credits = black + 6.7F;
 
 /// How far the car has gone by then.
 float travelled(float seconds) {
@@ -310,7 +310,7 @@ void add_ending(HouseScene& scene, const Car& car) {
               [leaves = std::array{scene.house.door("Gate"), scene.house.door("Gate 2")}] {
                 for (const HungDoor& leaf : leaves) leaf.swing_open();
               })
-      .signal(to_the_menu, way_to(ending, "EscenaMenu"));
+      .signal(to_the_credits, way_to(ending, credits_scene));
   for (const Ref<Object>& wheel : car.spinning) {
     film.rotation(wheel, Curve<Vec3>{[=](float seconds) { return Vec3{travelled(seconds) * wheel_turns, 0, 0}; }});
   }

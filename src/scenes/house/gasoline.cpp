@@ -95,7 +95,7 @@ void add_places(HouseScene& scene, Ref<need_gasoline> tank) {
 }
 
 /// The fire: the lighter falls on the trail at the door, the flames run back through the hall, and the view draws out
-/// of the door into the front garden while the house burns. Then the menu.
+/// of the door into the front garden while the house burns. Then the credits.
 void add_fire_ending(HouseScene& scene) {
   const float ground = scene.house.room("Hall").plan->floor;
   Object& ending = Object::create("Fire ending").set_active(false);
@@ -145,7 +145,7 @@ void add_fire_ending(HouseScene& scene) {
       .hide(scene.hud.parts->dejar_caer, 0)
       .hide(scene.hud.parts->punto, 0)
       .show(scene.hud.black_screen, 13)
-      .signal(14, way_to(ending, "EscenaMenu"));
+      .signal(14, way_to(ending, credits_scene));
   if (scene.puerta_final && scene.puerta_final->animator) timeline.play_state(5, scene.puerta_final->animator, "Abrir");
   ending.add<TimelineDirector>(std::move(timeline)).play_on_enable = true;
   if (scene.puerta_final) scene.puerta_final->fire_end = ending;

@@ -91,8 +91,8 @@ void add_face_at_the_window(HouseScene& scene, Object& root) {
 
 // The doll that turns ------------------------------------------------------------------------------------------------
 
-/// At the west corridor's end a doll sits with its back to the player. It turns its head round while he looks at it,
-/// and holds still while he does not.
+/// At the west corridor's end a doll sits with its back to the player. Once he has looked at it, it turns its head
+/// round, whether he goes on looking or not.
 void add_turning_doll(HouseScene& scene, Object& root) {
   Object& moment = root.add_child("Turning doll");
   // In the rocking chair, facing as it does.

@@ -278,7 +278,9 @@ void add_gun_cabinet(HouseScene& scene) {
   const HungDoor door =
       hang_door(*scene.house.root, "Gun cabinet door", offset(place, {-0.36F, 0.05F, 0.44F}), art::gun_cabinet_door,
                 [](art::Modeller m) { art::glazed_door(m, art::gun_cabinet_door); });
+  // Locked until its key is used on it: tried with anything else, it only rattles.
   PuertaControl& glass = controlled(door);
+  glass.estado = PuertaControl::Estado::Bloqueada;
   glass.estaBloqueada = true;
   // Upright in its rack.
   lay<Escopeta>(scene.hud, {"escopeta", {"Shotgun", "Ружьё"}, "drop_wood_1"}, offset(place, {0, 0.58F, 0.2F}, 90))

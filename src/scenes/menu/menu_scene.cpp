@@ -191,10 +191,12 @@ void add_general_settings(Menu& menu, Object& options) {
   open.clicked.add([settings] { set_active(*settings, true); });
 }
 
-/// The nightmare: the menu's room turns now, and the house from the start of each run while it stays on.
+/// The nightmare: the menu's room turns now, and the house from the start of each run while it stays on. The look
+/// is kept from the menu's first frame, while its switch waits on the hidden options; made after the shop, it blackens
+/// the eyes of the skin that the shop has put on.
 void add_nightmare_toggle(Menu& menu, Object& options) {
   Object& eyes = menu.room.camera->object();
-  auto& look = options.add<MenuNightmareToggle>();
+  auto& look = Object::create("Nightmare look").add<MenuNightmareToggle>();
   look.nightmareToggle = add_toggle(options, {"Nightmare", "Кошмар"}, Layout::at(anchor::top, {0, -262}, {520, 48}));
   look.menuScriptToToggle = add_nightmare_look(eyes);
   look.menuAudioSource = menu.room.music;

@@ -278,7 +278,7 @@ TEST_F(Arena, HisWinFadesTheMusicAndShowsTheGameOverFourSecondsOn) {
   EXPECT_TRUE(run_until([] { return stage::current() == "EscenaMenu"; }, 10));
 }
 
-TEST_F(Arena, TheKnifeOnTheDownedBossEndsTheFightOnceAndTheWinPanelLeadsToTheMenu) {
+TEST_F(Arena, TheKnifeOnTheDownedBossEndsTheFightOnceAndTheWinPanelLeadsToTheCredits) {
   fight_from({0, 0, -4});
   boss().EnterPreDeadState();
   run_for(1);
@@ -299,7 +299,7 @@ TEST_F(Arena, TheKnifeOnTheDownedBossEndsTheFightOnceAndTheWinPanelLeadsToTheMen
   ASSERT_TRUE(strike);
   tap_on(*this, *strike);
   EXPECT_TRUE(find_named("Arena win panel"));
-  EXPECT_TRUE(run_until([] { return stage::current() == "EscenaMenu"; }, 10));
+  EXPECT_TRUE(run_until([] { return stage::current() == "Creditos"; }, 10));
 }
 
 TEST_F(Arena, WhenHeGetsUpWhileThePlayerHoldsHisKnifeHisHandStaysEmpty) {

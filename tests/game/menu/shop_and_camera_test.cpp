@@ -50,7 +50,7 @@ TEST_F(Shop, OneHundredAndFiftyCoinsBuyOneThingAndTheBoughtSkinStaysBought) {
   EXPECT_FALSE(special.specialObject->active());
   EXPECT_EQ(coins.coinText->text, "Coins: 50");
   language.CambiarIdioma("es");
-  EXPECT_EQ(coins.coinText->text, "Монеты: 50") << "it follows a change of language";
+  EXPECT_EQ(coins.coinText->text, "Coins: 50") << "it is the same in every language";
 
   relaunch();
   Object& menu = add_canvas("Menu").object();
@@ -82,12 +82,13 @@ TEST_F(Shop, TheRuneStatusCountsTheRunesAndAllFourteenOpenTheSpecialButton) {
                                            {0, "Runes Collected: 0/14", false}}) {
     relaunch();
     preferences::set_int("RuneCount", runes);
-    make<ManagerIdioma>();
+    auto& language = make<ManagerIdioma>();
     auto& status = make<MenuController>();
     status.specialButton = Object::create("Skins button");
     status.runeStatusText = make<Text>();
     run_frames(1);
-    EXPECT_EQ(status.runeStatusText->text, shown);
+    language.CambiarIdioma("es");
+    EXPECT_EQ(status.runeStatusText->text, shown) << "in every language";
     EXPECT_EQ(status.specialButton->active(), open);
   }
 }

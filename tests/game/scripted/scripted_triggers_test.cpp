@@ -90,7 +90,7 @@ TEST_F(ScriptedTriggers, TheCameraTurnsToItsTargetHoldsThroughTheTimelineAndIsGi
   }
 }
 
-TEST_F(ScriptedTriggers, TheGazePlaysWhatIsLookedAtAndPausesItWhenTheGazeLeavesOrIsBlocked) {
+TEST_F(ScriptedTriggers, TheGazeStartsWhatIsLookedAtUnlessAWallHidesItAndItPlaysOnUnwatched) {
   const Layer seen_layer = layer::EstaticoLigeroAlSonido;
   Object& doll = Object::create("Doll").set_layer(seen_layer).set_position({0, 0, 4});
   doll.add<SphereCollider>(0.3F);
@@ -98,34 +98,27 @@ TEST_F(ScriptedTriggers, TheGazePlaysWhatIsLookedAtAndPausesItWhenTheGazeLeavesO
   Object& off_pivot = Object::create("Long doll").set_layer(seen_layer).set_position({0, 0, 6});
   off_pivot.add<BoxCollider>(Vec3{30, 0.5F, 0.5F}, Vec3{-14, 0, 0});
   off_pivot.add<TimelineDirector>(Timeline{}.lasts(10));
+  Object& wall = Object::create("Wall").set_layer(layer::Estatico).set_position({0, 0, 2});
+  wall.add<BoxCollider>(Vec3{2, 2, 0.1F});
   auto& gaze = Object::create("Gaze").add<RaycastTimelineActivator>();
   gaze.raycastLayerMask = seen_layer;
   gaze.blockLayerMask = layer::Estatico;
   gaze.objectsWithTimelineList = {doll, off_pivot};
-  run_frames(1);
-  EXPECT_TRUE(director.playing());
+  run_frames(2);
+  EXPECT_FALSE(director.playing()) << "seen through a wall";
 
+  destroy(wall);
+  run_frames(2);
+  EXPECT_TRUE(director.playing());
   run_for(1);
   eye.set_euler({0, 90, 0});
-  run_frames(2);
-  EXPECT_TRUE(director.paused()) << "it played on unwatched";
-  const float held = director.time();
   run_for(1);
-  EXPECT_EQ(director.time(), held);
-
-  eye.set_euler({0, 0, 0});
-  run_frames(2);
-  EXPECT_TRUE(director.playing());
-  EXPECT_GE(director.time(), held) << "started over";
-
-  Object& wall = Object::create("Wall").set_layer(layer::Estatico).set_position({0, 0, 2});
-  wall.add<BoxCollider>(Vec3{2, 2, 0.1F});
-  run_frames(2);
-  EXPECT_TRUE(director.paused()) << "seen through a wall";
-  destroy(wall);
+  EXPECT_TRUE(director.playing()) << "it waited once the gaze had left";
+  EXPECT_GT(director.time(), 1.9F);
 
   // Past the doll, the ray meets the long one far off its pivot.
   destroy(doll);
+  eye.set_euler({0, 0, 0});
   eye.set_position({-12, 0, 0});
   run_frames(2);
   EXPECT_FALSE(off_pivot.get<TimelineDirector>()->playing()) << "its pivot is far off the view";
