@@ -44,7 +44,8 @@ void Controls::turn(Vec2 degrees) {
 }
 
 void Controls::run(bool running) {
-  hold(Key::left_shift, running);
+  // The touch kit's run button pushes forward as well, which would bend every way but straight ahead.
+  if (!input::touch_mode()) hold(Key::left_shift, running);
 }
 
 void Controls::rest() {

@@ -18,7 +18,7 @@ public:
   void walk(Vec2 direction);
   /// Right and up, for this frame.
   void turn(Vec2 degrees);
-  /// Holds the run down, or lets it go.
+  /// Holds the run down, or lets it go; on the keyboard alone.
   void run(bool running);
   /// Lets go of everything.
   void rest();

@@ -215,7 +215,8 @@ void Bot::get_away() {
     const Vec3 his_place = him()->object().position();
     // The refuge that the bot reaches with most time to spare before him, by a way that he cannot cut across.
     const FP_Controller& legs = *find<FP_Controller>();
-    const float pace = him()->velocidadPersecucion / (legs.canRun ? legs.runSpeed : legs.walkSpeed);
+    const bool runs = legs.canRun && !input::touch_mode();
+    const float pace = him()->velocidadPersecucion / (runs ? legs.runSpeed : legs.walkSpeed);
     std::optional<Vec3> best;
     float best_margin = -INFINITY;
     float heading_margin = -INFINITY;
