@@ -1,6 +1,8 @@
 #include "commands.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/house/doors.h"
+#include "game/psychopath/estados.h"
 #include "game/psychopath/psicopata.h"
 #include "tour/staging.h"
 
@@ -32,6 +34,19 @@ const TourLeg psychopath{
       pose_for(session, hall, hall + Vec3{0.6F, 1.65F, 1.3F}, Psicopata::Postura::standing, "psychopath_face");
       him.nav_mesh_agent->set_destination(hall + Vec3{0, 0, -6});
       pose_for(session, hall, hall + Vec3{1.5F, 1.5F, 3.5F}, Psicopata::Postura::moving, "psychopath_walking");
+
+      // A shut door on his way: he opens it, and stands in it a moment before he goes through.
+      const Ref<Object> leaf = find_named("Library door");
+      const Vec3 across = horizontal(leaf->forward());
+      const Vec3 sill{leaf->position().x, leaf->parent()->parent()->position().y, leaf->position().z};
+      him.despertar();
+      him.nav_mesh_agent->warp(sill + across * 3.0F);
+      him.activar_estado(him.EstadoPatrulla);
+      him.EstadoPatrulla->SetCustomTarget(sill - across * 3.0F);
+      session.wait_until([&] { return leaf->get<Puerta>()->esta_abierta; }, 8);
+      session.wait(0.35F);
+      view_from(session, sill - across * 3.2F + axis::up * 1.6F + axis::right * 0.4F, sill + axis::up * 1.3F);
+      session.shot("psychopath_opens_a_door");
 
       const Vec3 landing{-1.5F, 4.1F, -2};
       const Vec3 onlooker = landing + Vec3{0.8F, 1.6F, 2.6F};
