@@ -1,3 +1,4 @@
+#include "engine/animation/timeline.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/search.h"
@@ -100,6 +101,27 @@ TEST_F(HouseSound, TheCellarRingsOnTheDogBarksForTheYardAlone) {
   EXPECT_TRUE(dog->enabled());
   at({2, level::ground, -12});
   EXPECT_FALSE(dog->enabled());
+}
+
+/// Up the lane after the escape, with the night's own sounds left out: the runner's footfalls alone.
+class FlightSound : public SoundTest {};
+
+TEST_F(FlightSound, EachFootfallUpTheLaneIsHeardAtTheRunnersPace) {
+  stage::set_scenes(shipped());
+  load_scene("EscenaSalida");
+  const Ref<Object> night = find_named("Salida");
+  night->get<AudioSource>()->stop();
+  night->get<TimelineDirector>()->set_enabled(false);
+  // Loud stretches of a twentieth of a second, each the start of a step.
+  int footfalls = 0;
+  bool sounding = false;
+  for (int window = 0; window < 40; ++window) {
+    const bool loud = listen(0.05F).both() > 0.01F;
+    if (loud && !sounding) ++footfalls;
+    sounding = loud;
+  }
+  EXPECT_GE(footfalls, 5);
+  EXPECT_LE(footfalls, 6);
 }
 
 }  // namespace
