@@ -1,12 +1,8 @@
 #include "commands.h"
-#include "engine/physics/body.h"
-#include "engine/physics/collider.h"
-#include "game/layers.h"
 #include "game/player/controlador.h"
 #include "game/player/weapons/body_handling.h"
 #include "game/player/weapons/escopeta.h"
 #include "game/psychopath/psicopata.h"
-#include "game/tags.h"
 #include "tour/staging.h"
 
 namespace encerrado::playtest {
