@@ -149,6 +149,10 @@ struct Sighting {
   bool seen;
 };
 
+void PrintTo(const Sighting& sighting, std::ostream* out) {
+  *out << sighting.where;
+}
+
 class WatcherInTheAttic : public Moments, public testing::WithParamInterface<Sighting> {};
 
 TEST_P(WatcherInTheAttic, ThrowsItselfOnceAtWhoeverComesIntoItsSightClearOfTheWalls) {
