@@ -106,6 +106,18 @@ void screamers(Session& session) {
   session.shot("hunt_vent_face_mid");
   session.wait(1.5F);  // the light that fails with the jolt comes back
 
+  // Through the inner attic's door, into the sight of what waits in its far corner.
+  const Ref<Object> watcher = find_named("Watcher in the attic");
+  const Ref<Object> figure = watcher->descendant("Figure");
+  const Vec3 corner = figure->position() + Vec3{0, 1.3F, 0};
+  const Vec3 door{0.9F, scenes::level::attic + 1.6F, -13.4F};
+  look_at(session, door + Vec3{-1.4F, 0, 0}, corner, "hunt_attic_watcher_dark");
+  view_from(session, door, corner);
+  for (int wait = 0; wait < 20 && !figure->active(); ++wait) session.wait(0.05F);
+  session.wait(0.5F);
+  session.shot("hunt_attic_watcher_mid");
+  session.wait(1.5F);
+
   i = 0;
   for (const Ref<efs>& apparition : find_all<efs>()) {
     const Vec3 at = apparition->position();

@@ -37,6 +37,13 @@ const TourLeg moments{"moments", [](Session& session) {
                         // Into the nursery, looking back at the door.
                         watch(session, {-4.4F, upper + 1.7F, -12.6F}, {-5.5F, upper + 1.2F, -10}, 1.2F);
                         session.shot("moment_nursery_door");
+                        // Out of the fissure into the ossuary: a breath behind the tomb, and somebody rises there.
+                        const float cellar = scenes::level::cellar;
+                        const Vec3 tomb{2.3F, cellar + 1.1F, -18};
+                        watch(session, {5.3F, cellar + 1.6F, -18}, tomb, 0.6F);
+                        session.shot("moment_tomb_breath");
+                        session.wait(0.85F);
+                        session.shot("moment_tomb_riser");
                       }};
 
 }  // namespace

@@ -1,25 +1,20 @@
 #include "commands.h"
-#include "engine/physics/body.h"
-#include "engine/physics/collider.h"
-#include "game/layers.h"
 #include "game/player/controlador.h"
 #include "game/player/weapons/body_handling.h"
 #include "game/player/weapons/escopeta.h"
 #include "game/psychopath/psicopata.h"
-#include "game/tags.h"
 #include "tour/staging.h"
 
 namespace encerrado::playtest {
 namespace {
 
-/// A loaded shotgun in the player's hands.
+/// The house's shotgun, out of its cabinet, loaded and in the player's hands.
 void arm(Vec3 at) {
-  Object& gun = Object::create("Shotgun").set_layer(layer::Elemento).set_tag(tag::Object).set_position(at);
-  gun.add<BoxCollider>(Vec3{0.1F, 0.1F, 0.6F});
-  gun.add<Body>(Motion::dynamic, 0.4F);
-  Escopeta& shotgun = gun.add<Escopeta>();
-  shotgun.accion_general();
-  shotgun.asignar_cartucho();
+  for (const Ref<Escopeta>& shotgun : find_all<Escopeta>()) {
+    shotgun->object().set_position(at);
+    shotgun->accion_general();
+    shotgun->asignar_cartucho();
+  }
 }
 
 const TourLeg weapons{"weapons", [](Session& session) {
@@ -31,9 +26,11 @@ const TourLeg weapons{"weapons", [](Session& session) {
                         view_from(session, eye, chest.position());
                         session.shot("shotgun_loaded");
                         Controlador::controlador->disparar();
-                        session.wait(0.1F);
+                        session.wait(0.02F);
                         session.shot("shotgun_fired");
-                        session.wait(1.5F);
+                        session.wait(0.3F);
+                        session.shot("shotgun_smoke");
+                        session.wait(1.3F);
                         Object& hips = *find_named("Hips");
                         view_from(session, eye, hips.position());
                         session.shot("shotgun_felled");

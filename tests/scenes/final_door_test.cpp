@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/stage.h"
 #include "engine/platform/game_service.h"
 #include "game/audio/musica.h"
@@ -69,6 +70,16 @@ TEST_F(FinalDoor, OpensOnTheCountAndTheCinematicLeadsToTheLaneTheSignAndTheCredi
   run_for(1);
   EXPECT_TRUE(ObjetosEnMano::shows(ObjetosEnMano::mujer)) << "she is carried out";
   EXPECT_FALSE(find<Jugador>(Inactive::include)->object().active());
+  // Her breath, the sting and the steps overlap: each that comes while another sounds has a source of its own, and
+  // those that have ended are cleared away on the way.
+  const Ref<Object> camera = door().camara_final->object();
+  std::vector<std::size_t> sources;
+  for (int i = 0; i < 16; ++i) {
+    run_for(0.5F);
+    sources.push_back(camera->get_all<AudioSource>().size());
+  }
+  EXPECT_GE(std::ranges::max(sources), 4);
+  EXPECT_LT(sources.back(), std::ranges::max(sources));
 
   ASSERT_TRUE(run_until([] { return stage::current() == "EscenaSalida"; }, 12));
   const Ref sign = UI_Canvas::ui_canvas->cartel_fin;

@@ -119,5 +119,63 @@ TEST_F(Moments, TheFaceThatFliesFromTheVentIsSomethingNotToHaveSeen) {
   EXPECT_TRUE(the<LocalGameService>().unlocked().contains(achievement_id("look_anymore")));
 }
 
+TEST_F(Moments, OutOfTheFissureTheFirstTimeSomebodyRisesBehindTheTombWithAScream) {
+  const Ref<Object> moment = named("Behind the tomb");
+  const Ref<Object> him = moment->descendant("Riser");
+  TimelineDirector& rising = *moment->get<TimelineDirector>();
+  const Ref<Object> step = moment->descendant("Out of the fissure");
+  player().movimiento_estado(false);
+  player().object().set_position(step->position() + axis::up);
+  run_for(0.3F);
+  EXPECT_TRUE(rising.playing());
+  EXPECT_FALSE(him->active()) << "he is there before the breath";
+  run_for(1.3F);
+  EXPECT_TRUE(him->active());
+  EXPECT_TRUE(moment->descendant("Voice")->get<AudioSource>()->playing()) << "he rose without a scream";
+  run_for(2);
+  EXPECT_FALSE(rising.playing());
+  EXPECT_FALSE(him->active());
+
+  player().object().set_position(named("Hall arch")->position() + axis::up);
+  run_for(0.3F);
+  player().object().set_position(step->position() + axis::up);
+  run_for(0.3F);
+  EXPECT_FALSE(rising.playing()) << "he rose again";
+}
+
+struct Sighting {
+  std::string_view where;
+  Vec3 feet;
+  bool seen;
+};
+
+void PrintTo(const Sighting& sighting, std::ostream* out) {
+  *out << sighting.where;
+}
+
+class WatcherInTheAttic : public Moments, public testing::WithParamInterface<Sighting> {};
+
+TEST_P(WatcherInTheAttic, ThrowsItselfOnceAtWhoeverComesIntoItsSightClearOfTheWalls) {
+  const Ref<Object> scare = named("Watcher in the attic");
+  const Ref<Object> figure = scare->descendant("Figure");
+  player().movimiento_estado(false);
+  player().object().set_position(GetParam().feet + axis::up);
+  run_for(0.5F);
+  EXPECT_EQ(figure->active(), GetParam().seen);
+  EXPECT_EQ(!scare->descendant("Sight")->active(), GetParam().seen) << "it looks on";
+  run_for(2);
+  EXPECT_FALSE(figure->active()) << "it stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WatcherInTheAttic,
+                         testing::Values(Sighting{"through the door", {0.9F, level::attic, -13.4F}, true},
+                                         Sighting{"on the catwalk, behind the wall", {-1, level::attic, -15.4F}, false},
+                                         Sighting{"behind its back", {4.8F, level::attic, -16.2F}, false}),
+                         [](const auto& info) {
+                           std::string name{info.param.where};
+                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           return name;
+                         });
+
 }  // namespace
 }  // namespace encerrado::scenes

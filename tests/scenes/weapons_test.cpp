@@ -11,6 +11,7 @@
 #include "game/player/cartera.h"
 #include "game/player/fp_camera_look.h"
 #include "game/player/fp_controller.h"
+#include "game/player/objetos_en_mano.h"
 #include "game/player/weapons/body_handling.h"
 #include "game/player/weapons/escopeta.h"
 #include "game/psychopath/estados.h"
@@ -145,6 +146,36 @@ TEST_F(WeaponsTest, AShotAtAFelledBodyOrFromADeadPlayerOnlyMakesItsNoise) {
   shoot();
   run_for(him().tiempoDormir - 1.9F);
   EXPECT_FALSE(him().desmayado) << "the second shot felled him again";
+}
+
+TEST_F(WeaponsTest, TheHousesShotgunKicksInTheHandWithFireAndSmokeOutOfItsBarrels) {
+  const Refs<Escopeta> guns = find_all<Escopeta>();
+  const auto in_the_cabinet =
+      std::ranges::find_if(guns, [](const Ref<Escopeta>& gun) { return static_cast<bool>(gun->animator); });
+  ASSERT_NE(in_the_cabinet, guns.end()) << "the house's shotgun has no hand animator";
+  Escopeta& gun = **in_the_cabinet;
+  gun.accion_general();
+  gun.asignar_cartucho();
+  run_for(0.5F);
+  const Object& hand = *ObjetosEnMano::escopeta;
+  const Pose held = hand.local_pose();
+  const auto named = [&](std::string_view name) {
+    return *std::ranges::find_if(hand.children(), [&](const Object* child) { return child->name() == name; });
+  };
+  const Object& flash = *named("flame");
+  const ParticleSystem& smoke = *named("smoke")->get<ParticleSystem>();
+  EXPECT_FALSE(smoke.emitting());
+
+  aim_at(eye().position() + axis::up * 5.0F);
+  tap_key(*this, Key::space);
+  run_frames(2);
+  EXPECT_LT(hand.local_position().z, held.position.z - 0.05F) << "it did not kick back";
+  EXPECT_TRUE(flash.active()) << "no fire";
+  EXPECT_TRUE(smoke.emitting()) << "no smoke";
+
+  run_for(0.6F);
+  EXPECT_THAT(hand.local_position(), IsNear(held.position));
+  EXPECT_FALSE(flash.active());
 }
 
 }  // namespace

@@ -173,4 +173,20 @@ void shotgun(Modeller m) {
   m.with(finish::steel).rod({0, 0.43F, -0.01F}, {0, 0.415F, -0.03F}, 0.002F, 4);
 }
 
+void muzzle_flash(Modeller m) {
+  // A white-hot core out of the barrels, in a cone of yellow fire with tongues thrown out round it.
+  m.with(finish::glow.tinted(0xFFF4D0)).at({0, 0, 0}, {90, 0, 0}).lathe({{0.014F, 0}, {0.03F, 0.04F}, {0, 0.13F}}, 8);
+  m.with(finish::glow.tinted(0xFFB040))
+      .at({0, 0, 0.004F}, {90, 0, 0})
+      .lathe({{0.02F, 0}, {0.055F, 0.05F}, {0.04F, 0.13F}, {0, 0.22F}}, 9);
+  const Modeller tongues = m.with(finish::glow.tinted(0xFF7A20));
+  for (int i = 0; i < 5; ++i) {
+    const float length = i % 2 == 0 ? 0.15F : 0.1F;
+    tongues.at({0, 0, 0.01F}, {0, 0, 72.0F * static_cast<float>(i) + 20})
+        .at({0, 0, 0}, {48, 0, 0})
+        .scaled({1, 1, 0.35F})
+        .lathe({{0.016F, 0}, {0.02F, length * 0.3F}, {0, length}}, 5);
+  }
+}
+
 }  // namespace encerrado::art

@@ -55,5 +55,9 @@ void rock(Modeller m);
 void cartridge(Modeller m);
 void blowpipe(Modeller m);
 void shotgun(Modeller m);
+/// Where the shotgun's barrels end, in its design.
+inline constexpr Vec3 shotgun_muzzle{0, 1.04F, 0.012F};
+/// The fire out of both barrels at a shot, thrown along +z.
+void muzzle_flash(Modeller m);
 
 }  // namespace encerrado::art

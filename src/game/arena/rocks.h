@@ -13,13 +13,15 @@ namespace tag {
 inline constexpr std::string_view Rock1 = "Rock1";  ///< a rock lying in the arena, as its spawner lays it
 }
 
-/// A rock to throw at the boss. It is picked up like anything else, but one is enough: a second is refused.
+/// A rock to throw at the boss. It is picked up like anything else, but one is enough: a second is refused. While it
+/// is in the hand the screen shows neither what could be done nor that it could be dropped: it is thrown.
 class Rock : public Objeto {
 public:
   Ref<RockManager> rockManager;
 
   void accion_general() override;
   HandModel hand_model() const override;
+  bool hides_hud() const override { return true; }
   void on_start() override;
 };
 

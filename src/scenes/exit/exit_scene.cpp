@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "game/audio/eventos_audio.h"
 #include "game/flow/estado_escena_salida.h"
 #include "game/player/ui_canvas.h"
 #include "scenes/exit/night_lane.h"
@@ -24,7 +25,7 @@ constexpr float looks_ahead = 4.3F;
 constexpr float slows = 6.2F;
 
 /// Up the lane, away from the house: a glance back over the shoulder at its lit windows, then on, slowing at the top.
-AnimationClip flight() {
+AnimationClip flight(int takes) {
   const Curve<float> distance{{0, 0},
                               {looks_back, 9, Ease::linear},
                               {looks_ahead, 14.5F, Ease::linear},
@@ -45,12 +46,11 @@ AnimationClip flight() {
                             {9.5F, {-9, -4, 0}, Ease::smooth}};
   AnimationClip clip{"CamaraEscapar"};
   clip.position("", running).rotation("Eyes", looking);
+  // Each footfall is the next of the takes, played by the runner's `EventosAudio`.
   int count = 0;
-  const Sounds steps = load_sounds("step_earth");
-  for (float at = 0.15F; at < slows + 1.5F; at += at < slows ? 0.37F : 0.6F, ++count) {
-    const Sound take = steps[static_cast<std::size_t>(count) % steps.size()];
-    clip.event(at, [take](Object& runner) { runner.get_in_children<AudioSource>()->play_one_shot(take, 0.7F); });
-  }
+  for (float at = 0.15F; at < slows + 1.5F; at += at < slows ? 0.37F : 0.6F, ++count)
+    clip.event(at, &EventosAudio::reproducir_audio, count % takes);
+  for (float at = 2; at < slows + 3; at += 2) clip.event(at, &EventosAudio::limpiar_fuentes);
   return clip;
 }
 
@@ -69,10 +69,14 @@ void build_exit_scene() {
   Camera& camera = eyes.add<Camera>();
   camera.field_of_view = 62;
   eyes.add<AudioListener>();
-  eyes.add<AudioSource>();
+  // The steps on the lane: a step that falls while the last still sounds gets a source of its own.
+  auto& steps = eyes.add<EventosAudio>();
+  steps.fuente = eyes.add<AudioSource>();
+  steps.audios = load_sounds("step_earth");
+  steps.volumenes.assign(steps.audios.size(), 0.7F);
   add_normal_look(eyes);
   add_night_sky(runner, eye);
-  runner.add<Animator>(AnimatorController{flight()});
+  runner.add<Animator>(AnimatorController{flight(static_cast<int>(steps.audios.size()))});
 
   Object& canvas = add_canvas("Exit", order::captions).object();
   UI_Canvas& hud = canvas.add<UI_Canvas>();

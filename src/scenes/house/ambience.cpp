@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/collider.h"
-#include "game/audio/audio_hd.h"
 #include "game/audio/sound_zones.h"
 #include "game/layers.h"
 #include "game/tags.h"
@@ -95,8 +94,9 @@ void add_ambience(House& house) {
   Object& all = Object::create("Ambience");
   for (const Emitter& emitter : emitters) {
     Object& source = all.add_child(fmt::format("{} {}", emitter.room, emitter.sound), place_of(house, emitter));
-    source.set_tag(tag::AmbientSound);
-    source.add<AudioHD>().fuentes = {add_emitter(source, emitter.sound, emitter.volume, emitter.reach)};
+    // The walls muffle it as they muffle every sound that comes from a place, his steps and voice as well: it is
+    // dulled, and still heard. A chase silences it.
+    add_emitter(source.set_tag(tag::AmbientSound), emitter.sound, emitter.volume, emitter.reach);
   }
   for (const Echo& echo : echoes) {
     add_reverb_box(all, around_rooms(house, echo.rooms), echo.preset, echo.sound, echo.volume)

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "game/audio/eventos_audio.h"
 #include "game/flow/camara_final.h"
 #include "game/flow/car_final.h"
 #include "game/flow/puerta_final.h"
@@ -87,19 +88,33 @@ Ref<Animator> hang_as_front_door(const HungDoor& door, const Ref<Animator>& othe
   return animator;
 }
 
-/// Seconds and take of each footfall, from `from` to `until`.
-void footfalls(AnimationClip& clip, float from, float until, float pace, const Sounds& takes, float volume) {
+/// A sound of the cinematic, played from the camera at a moment of the clip.
+struct Cue {
+  float at;
+  Sound sound;
+  float volume;
+};
+
+/// Each footfall from `from` to `until`, one take after the other.
+void footfalls(std::vector<Cue>& cues, float from, float until, float pace, const Sounds& takes, float volume) {
   int count = 0;
-  for (float at = from; at < until; at += pace, ++count) {
-    const Sound take = takes[static_cast<std::size_t>(count) % takes.size()];
-    clip.event(at, [take, volume](Object& camera) {
-      if (const Ref source = camera.get<AudioSource>()) source->play_one_shot(take, volume);
-    });
-  }
+  for (float at = from; at < until; at += pace, ++count)
+    cues.push_back({at, takes[static_cast<std::size_t>(count) % takes.size()], volume});
+}
+
+/// Her breath and her sob, the sting as he comes out, and the steps: on the stones, then on the earth.
+std::vector<Cue> escape_sounds() {
+  std::vector<Cue> cues{{0.05F, load_sound("breathing"), 0.9F},
+                        {2.2F, load_sound("woman_sob"), 0.35F},
+                        {looks_back, load_sound("sting_escape"), 0.8F},
+                        {4.4F, load_sound("breathing"), 1}};
+  footfalls(cues, steps_out + 0.2F, 2.1F, 0.42F, load_sounds("step_stone"), 0.7F);
+  footfalls(cues, 2.1F, at_the_wall, 0.36F, load_sounds("step_earth"), 0.8F);
+  return cues;
 }
 
 /// Out of the door, down the path, a look back at him in the doorway, and on to the garden's far wall.
-AnimationClip escape_cinematic() {
+AnimationClip escape_cinematic(const std::vector<Cue>& sounds) {
   const float y = floor_y + eye;
   const Curve<Vec3> path{{0, {0, y, 0}},
                          {steps_out, {0, y, 0.7F}, Ease::in},
@@ -124,13 +139,11 @@ AnimationClip escape_cinematic() {
 
   AnimationClip clip{"Cinematica_1"};
   clip.position("", running).rotation("", looking);
-  clip.event(0.05F, [](Object& camera) { camera.get<AudioSource>()->play_one_shot(load_sound("breathing"), 0.9F); });
-  clip.event(2.2F, [](Object& camera) { camera.get<AudioSource>()->play_one_shot(load_sound("woman_sob"), 0.35F); });
-  clip.event(looks_back,
-             [](Object& camera) { camera.get<AudioSource>()->play_one_shot(load_sound("sting_escape"), 0.8F); });
-  clip.event(4.4F, [](Object& camera) { camera.get<AudioSource>()->play_one_shot(load_sound("breathing"), 1); });
-  footfalls(clip, steps_out + 0.2F, 2.1F, 0.42F, load_sounds("step_stone"), 0.7F);
-  footfalls(clip, 2.1F, at_the_wall, 0.36F, load_sounds("step_earth"), 0.8F);
+  // The camera's `EventosAudio` plays each by its index, a sound that comes while another sounds on a source of its
+  // own, and clears those away as they end.
+  for (std::size_t i = 0; i < sounds.size(); ++i)
+    clip.event(sounds[i].at, &EventosAudio::reproducir_audio, static_cast<int>(i));
+  for (float at = 2; at < next_scene; at += 2) clip.event(at, &EventosAudio::limpiar_fuentes);
   clip.event(blacked_out, &CamaraFinal::activar_pantalla_negra);
   clip.event(next_scene, &CamaraFinal::cambiar_de_escena);
   return clip;
@@ -186,7 +199,8 @@ void add_escape(HouseScene& scene) {
   camera.set_enabled(false);
   view.add<AudioListener>().set_enabled(false);
   add_normal_look(view);
-  Animator& animator = view.add<Animator>(AnimatorController{escape_cinematic()});
+  const std::vector<Cue> cues = escape_sounds();
+  Animator& animator = view.add<Animator>(AnimatorController{escape_cinematic(cues)});
   animator.set_enabled(false);
 
   auto& final_camera = view.add<CamaraFinal>();
@@ -195,6 +209,12 @@ void add_escape(HouseScene& scene) {
   final_camera.animator = animator;
   final_camera.puertaFinal = scene.puerta_final;
   final_camera.fuente = view.add<AudioSource>();
+  auto& sounds = view.add<EventosAudio>();
+  sounds.fuente = final_camera.fuente;
+  for (const Cue& cue : cues) {
+    sounds.audios.push_back(cue.sound);
+    sounds.volumenes.push_back(cue.volume);
+  }
   final_camera.knifeManager = scene.rage;
 
   Object& him = add_him_at_the_door(view);

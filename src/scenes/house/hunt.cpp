@@ -34,6 +34,7 @@
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "game/psychopath/zones.h"
+#include "game/scripted/scene_utilities.h"
 #include "game/services/achievement_tracker.h"
 #include "game/tags.h"
 #include "scenes/audio/sound_kit.h"
@@ -454,6 +455,35 @@ void add_face_at_the_vent(HouseScene& scene, Object& root, const Jolt& jolt) {
   wake.Volume = 0.25F;
 }
 
+/// In the inner attic's far corner, past the chalk circle, something keeps its eyes on the plank door. Whoever comes
+/// through it into its sight has it thrown at them with a scream, once: a wall or a prop between hides them from it.
+void add_watcher_in_the_attic(Object& root, House& house, const Jolt& jolt) {
+  constexpr float eyes = 1.45F;
+  constexpr float sees_for = 6;
+  constexpr float cone = 70;
+  Object& scare = root.add_child("Watcher in the attic");
+  const Room& attic = house.room("InnerAttic");
+  const Vec3 corner = attic.at(4.3F, -15.7F).position;
+  const Vec3 door = attic.at(0.2F, -13.5F).position;
+  const Vec3 towards = horizontal(door - corner);
+  const Pose facing{corner, look_rotation(towards)};
+  Object& stand = scare.add_child("Stand").set_pose(facing);
+  Object& him = stand.add_child("Figure");
+  figure::add_figure(him);
+  him.add<Animator>(AnimatorController{figure::idle()}.start_in(figure::idle().name()));
+  him.set_active(false);
+
+  auto& sight = stand.add_child("Sight", {0, eyes, 0}).add<FieldOfView>();
+  sight.radius = sees_for;
+  sight.angle = cone;
+  sight.targetMask = layer::Jugador;
+  sight.obstructionMask = {layer::Estatico, layer::Techo, layer::PisoAgente, layer::ElementoConColision};
+  // It throws itself once; then it has nothing more to look for.
+  AnimationClip lunge = lunge_clip("Screamer", "Figure", {0, 0, length(towards) - 0.6F}, 1.1F, jolt);
+  lunge.event(0, [eyes = Ref{sight.object()}](Object&) { set_active(eyes, false); });
+  sight.animator = stand.add<Animator>(AnimatorController{}.state("Screamer", lunge));
+}
+
 /// The height of the eyes of whoever stands there: the apparition turns the player's eyes to meet them.
 constexpr float eye_height = 1.7F;
 constexpr float figure_height = 1.95F;
@@ -517,6 +547,7 @@ void add_screamers(HouseScene& scene, Object& root) {
     scene.setup->random_screamer.emplace_back(add_lunging_figure(scares, scene.house, lunge, eyes.jolt));
   add_vent_screamers(scene, scares, eyes.jolt);
   add_face_at_the_vent(scene, scares, eyes.jolt);
+  add_watcher_in_the_attic(scares, scene.house, eyes.jolt);
   add_apparitions(scene, scares, eyes.glitch);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/effects/scares.h"
 #include "game/house/doors.h"
 #include "game/layers.h"
 #include "game/player/fp_camera_look.h"
@@ -266,6 +267,37 @@ void add_music_box(HouseScene& scene, Object& root) {
                                                           {tune, TimedObjectActivator::Action::Deactivate, plays_for}};
 }
 
+// Behind the tomb -----------------------------------------------------------------------------------------------
+
+/// The first time the player squeezes through the fissure into the ossuary, somebody breathes behind the tomb, rises
+/// from behind it with a scream and is gone before the candles have stopped shaking.
+void add_riser_behind_the_tomb(HouseScene& scene, Object& root) {
+  Object& moment = root.add_child("Behind the tomb");
+  const Room& ossuary = scene.house.room("Ossuary");
+  const Vec3 behind = ossuary.at(1.25F, -18).position;
+  Object& him = add_his_figure(moment, "Riser", yawed(behind, 90));
+  Animator& animator = him.add<Animator>(AnimatorController{figure::idle()});
+  him.set_active(false);
+  AudioSource& voice = add_speaker(moment.add_child("Voice", behind + Vec3{0, 1.4F, 0}), 1, 14);
+  const Sounds screams = load_sounds("screamer");
+  moment.add<TimelineDirector>(Timeline{}
+                                   .sound(0, load_sound("psychopath_breath"), 0.7F, voice)
+                                   .show(him, 1.1F, 2.5F)
+                                   .position(him, {{1.1F, behind + Vec3{0, -1.3F, 0}}, {1.45F, behind, Ease::out}})
+                                   .play_state(1.1F, animator, figure::idle().name())
+                                   .sound(1.15F, screams.front(), 1, voice)
+                                   .lasts(3));
+  auto& scream = moment.add<RayScream>();
+
+  // Just past the fissure, where the squeeze ends.
+  const Vec3 inside = ossuary.at(5.3F, -18).position;
+  add_step(moment, "Out of the fissure", inside, {0.9F, 1.6F, 1.4F})
+      .add<TriggerEvent>()
+      .triggerEvent.add([scream = Ref{scream}] {
+        if (scream) scream->ActivateTimeline();
+      });
+}
+
 }  // namespace
 
 void add_moments(HouseScene& scene) {
@@ -278,6 +310,7 @@ void add_moments(HouseScene& scene) {
   add_slamming_door(scene, root);
   add_blood_that_moves_you(scene, root);
   add_music_box(scene, root);
+  add_riser_behind_the_tomb(scene, root);
 }
 
 }  // namespace encerrado::scenes

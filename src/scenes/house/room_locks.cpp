@@ -20,6 +20,7 @@
 #include "scenes/house/house_scene.h"
 #include "scenes/house/pickups.h"
 #include "scenes/managers.h"
+#include "scenes/player/hand_models.h"
 
 // The rooms that are locked, and what keeps the keys of the exits locked away: each lock stands where the key that
 // opens it can be found before it is needed.
@@ -283,9 +284,11 @@ void add_gun_cabinet(HouseScene& scene) {
   glass.estado = PuertaControl::Estado::Bloqueada;
   glass.estaBloqueada = true;
   // Upright in its rack.
-  lay<Escopeta>(scene.hud, {"escopeta", {"Shotgun", "Ружьё"}, "drop_wood_1"}, offset(place, {0, 0.58F, 0.2F}, 90))
-      .get<Body>()
-      ->hold_still();
+  auto& gun =
+      lay<Escopeta>(scene.hud, {"escopeta", {"Shotgun", "Ружьё"}, "drop_wood_1"}, offset(place, {0, 0.58F, 0.2F}, 90));
+  gun.get<Body>()->hold_still();
+  // It kicks in the hand at a shot.
+  gun.animator = hand_animator(*scene.player.hands, "escopeta");
 }
 
 // The lighter: the key from the graves opens the garage's locker.

@@ -7,6 +7,7 @@
 #include "art/pickups/pickups.h"
 #include "art/woman/woman.h"
 #include "engine/animation/animator.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/player/objetos_en_mano.h"
 
@@ -42,6 +43,42 @@ AnimatorController blowtorch_states() {
       .start_in("E_Soplete");
 }
 
+/// The kick of a shot: the gun jumps back and up out of the hand's aim, fire and smoke out of its barrels, and it is
+/// brought down again.
+AnimatorController shotgun_states() {
+  return AnimatorController{}
+      .state("E_Escopeta", raise("E_Escopeta"))
+      .state("shoot", AnimationClip{"shoot"}
+                          .move("", {{0, {}}, {0.045F, {0.01F, 0.035F, -0.11F}, Ease::out}, {0.42F, {}, Ease::smooth}})
+                          .turn("", {{0, {}}, {0.045F, {-16, 2, 4}, Ease::out}, {0.5F, {}, Ease::smooth}})
+                          .show("flame", 0, 0.07F)
+                          .scale("flame", {{0, Vec3{0.7F}}, {0.025F, Vec3{1.15F}}, {0.07F, Vec3{0.8F}}})
+                          .event(0, &ParticleSystem::play))
+      .transition(any_state, "shoot", {when::trigger("shoot")})
+      .start_in("E_Escopeta");
+}
+
+/// The smoke that a shot leaves in the air before the barrels, rising and spreading as it thins.
+void add_gun_smoke(Object& muzzle) {
+  auto& smoke = muzzle.add<ParticleSystem>();
+  smoke.play_on_enable = false;
+  smoke.looping = false;
+  smoke.duration = 0.1F;
+  smoke.emission_rate = 0;
+  smoke.burst = 18;
+  smoke.spread = 20;
+  smoke.lifetime = {1.1F, 2.2F};
+  smoke.speed = {0.35F, 1.1F};
+  smoke.drag = 2.2F;
+  smoke.acceleration = {0, 0.12F, 0};
+  smoke.size = {0.045F, 0.085F};
+  smoke.growth = 6;
+  smoke.spin = {-40, 40};
+  smoke.fade_in = 0.08F;
+  smoke.start_color = Color::hex(0x9A968E, 0.4F);
+  smoke.end_color = Color::hex(0x8E8C88, 0);
+}
+
 /// The states in which each hand model is shown, by its name.
 const std::map<std::string, std::vector<std::string>, std::less<>>& starting_states() {
   static const std::map<std::string, std::vector<std::string>, std::less<>> all = [] {
@@ -67,6 +104,10 @@ void add_animator(Object& holder, std::string_view name) {
     holder.add<Animator>(blowtorch_states());
     return;
   }
+  if (name == "escopeta") {
+    holder.add<Animator>(shotgun_states());
+    return;
+  }
   const auto found = starting_states().find(name);
   if (found == starting_states().end()) return;
   AnimatorController states;
@@ -84,11 +125,12 @@ void model_in_hand(Object& holder, std::string_view name, const art::PickupDesig
 }
 
 /// A flame where `origin` of the design is, pointing along its +z turned by `euler`.
-Object& show_flame(Object& holder, const art::PickupDesign& held, Vec3 origin, Vec3 euler, float size) {
+Object& show_flame(Object& holder, const art::PickupDesign& held, Vec3 origin, Vec3 euler, float size,
+                   const art::Model& looks = art::model("blowtorch flame", art::blowtorch_flame)) {
   const Quat turn = from_euler(held.held_euler);
   Object& flame = holder.add_child("flame", turn * (origin - held.grip), to_euler(turn * from_euler(euler)));
   flame.set_local_scale(Vec3{size});
-  art::show(flame, art::model("blowtorch flame", art::blowtorch_flame)).casts_shadow = false;
+  art::show(flame, looks).casts_shadow = false;
   return flame;
 }
 
@@ -102,6 +144,12 @@ void add_hand_models(Object& hands) {
     if (name == "soplete")
       show_flame(holder, *art::pickup_design(name), art::blowtorch_nozzle, {}, 1).set_active(false);
     if (name == "zippo_light") show_flame(holder, *art::pickup_design(name), art::zippo_wick, {-90, 0, 0}, 0.35F);
+    if (name == "escopeta") {
+      Object& flash = show_flame(holder, *art::pickup_design(name), art::shotgun_muzzle, {-90, 0, 0}, 1,
+                                 art::model("muzzle flash", art::muzzle_flash));
+      flash.set_active(false);
+      add_gun_smoke(holder.add_child("smoke", flash.local_position(), flash.local_euler()));
+    }
     if (name == "woman" || name == "mujer") {
       // Over the shoulder, where the eye is.
       holder.set_local_pose({});
@@ -110,6 +158,14 @@ void add_hand_models(Object& hands) {
     holder.set_layer_with_children(hands.layer());
     add_animator(holder, name);
   }
+}
+
+Ref<Animator> hand_animator(const Object& hands, std::string_view name) {
+  const std::vector<std::string_view> names = ObjetosEnMano::names();
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) return nullptr;
+  const Ref<Object> model = hands.child(static_cast<std::size_t>(found - names.begin()));
+  return model ? model->get<Animator>() : nullptr;
 }
 
 }  // namespace encerrado::scenes

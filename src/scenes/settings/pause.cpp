@@ -17,7 +17,6 @@
 #include "game/psychopath/vista_psicopata.h"
 #include "game/settings/brightness.h"
 #include "game/settings/pause_buttons.h"
-#include "game/settings/pause_manager.h"
 #include "game/settings/quality_look.h"
 #include "game/tools/dynamic_resolution.h"
 #include "scenes/house/house_scene.h"
@@ -80,10 +79,10 @@ PausePanel add_pause_panel(Object& canvas, BotonConfiguracion& pause) {
 }  // namespace
 
 void add_pause(HouseScene& scene) {
-  // The game's sounds stand still while time does. The listener stays on, so that the panels' clicks are heard.
+  // The game's sounds stand still while time does, as its timelines, animations and agents do. The listener stays on,
+  // so that the panels' clicks are heard.
   Object::create("Sound pausing").add<GameSpeedAudioController>();
   Object& canvas = add_canvas("Pause", order::panels).object();
-  canvas.add<PauseManager>();
 
   UI_Canvas& panels = *scene.hud.parts;
   auto& pause = panels.configuracion->add<BotonConfiguracion>();

@@ -17,6 +17,7 @@
 #include "game/flow/knife_manager.h"
 #include "game/layers.h"
 #include "game/player/cartera.h"
+#include "game/player/controlador.h"
 #include "game/player/fp_controller.h"
 #include "game/player/player_damage.h"
 #include "game/tags.h"
@@ -336,6 +337,25 @@ TEST_F(Arena, OneRockInHandAtATimeAndFireThrowsWhateverIsHeld) {
   // With nothing in the hand the button still throws one.
   thrower.OnFireButtonClicked();
   EXPECT_EQ(find_all_tagged(tag::Rock).size(), 2U);
+}
+
+TEST_F(Arena, ARockInHandTakesTheActionIconTheCrosshairAndTheDropIconOffTheScreen) {
+  fight_from({0, 0, -8});
+  boss().idleTime = 1000;
+  const Refs<Rock> lying = find_all<Rock>();
+  ASSERT_GE(lying.size(), 2U);
+  const Controlador& hud = *Controlador::controlador;
+  // Another rock in view, which could be taken: what the player sees, empty-handed and with one in the hand.
+  const auto shown = [&] {
+    player().set_position(lying[1]->position() + Vec3{0, 0.05F, -1.4F});
+    run_frames(1);
+    aim_at(lying[1]->position() + Vec3{0, 0.06F, 0});
+    run_frames(2);
+    return std::array{hud.imagenPrincipal->enabled(), hud.crosshair->enabled(), hud.imagenInferior->enabled()};
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre(true, true, false));
+  lying[0]->accion_general();
+  EXPECT_THAT(shown(), testing::ElementsAre(false, false, false));
 }
 
 TEST_F(Arena, TheSupplySkipsItsTurnWhileThreeRocksLieAndRefillsAClearSpot) {
