@@ -113,7 +113,8 @@ void lock_doors(HouseScene& scene) {
 // The red key: the empty bucket filled at the kitchen sink melts the ice round the safe key, which opens the study's
 // safe.
 
-void add_sink(HouseScene& scene, Object& empty_bucket) {
+/// The bucket that the sink fills, which the ice takes.
+Object& add_sink(HouseScene& scene, Object& empty_bucket) {
   const Pose place = scene.house.place("sink");
   art::stand(*scene.house.root, "Kitchen sink", art::kitchen_sink, place);
   const Pose basin = offset(place, {0, art::sink_basin, 0.3F});
@@ -136,9 +137,10 @@ void add_sink(HouseScene& scene, Object& empty_bucket) {
     play_clip_at_point(load_sound("tap_water"), at.position(), 0.5F);
   })});
   tap.add<WatterToBucket>();
+  return full.object();
 }
 
-void add_ice(HouseScene& scene) {
+void add_ice(HouseScene& scene, Object& full_bucket) {
   const Pose place = scene.house.place("ice");
   art::stand(*scene.house.root, "Drain", art::drain, place);
   Object& block = fitting("Ice", offset(place, {0, 0.05F, 0}), art::ice_block).set_layer(layer::Elemento);
@@ -167,6 +169,8 @@ void add_ice(HouseScene& scene) {
   ice_& melting = block.add<ice_>();
   melting.animator = block.get<Animator>();
   melting.uiManager = scene.hud.messages;
+  // Its water is spent on the ice: the bucket that is put down by the drain goes with it.
+  melting.bucket_del = full_bucket;
   melting.noBucketTextEnglish = "The key is frozen in. Warm water would melt it.";
   melting.noBucketTextEspañol = "Ключ вмёрз в лёд. Тёплая вода растопила бы его.";
   scene.setup->red_key = frozen;
@@ -311,7 +315,12 @@ void add_attic_ways(HouseScene& scene) {
                        .object());
   lay_at<CherdakKey2>(scene, {"cherdak_key2", {"Inner attic key", "Ключ от дальнего чердака"}, "drop_key_2"},
                       scene.house.place("vent_key"));
-  lay_at<Board>(scene, {"Board", {"Plank", "Доска"}, "drop_wood_1"}, scene.house.room("BoxRoom").spot("crate"));
+  const Pose crate = scene.house.room("BoxRoom").spot("crate");
+  Board& plank = lay_at<Board>(scene, {"Board", {"Plank", "Доска"}, "drop_wood_1"}, crate);
+  // Where it lay for years the crate's lid is clean: taking it shows the mark that it leaves in the dust.
+  Object& mark = art::stand(*scene.house.root, "Plank's mark in the dust", art::plank_mark, crate);
+  mark.set_active(false);
+  plank.myObject = mark;
 
   const Pose gap = scene.house.place("board_gap");
   Object& edge = Object::create("Board gap").set_layer(layer::Elemento).set_pose(offset(gap, {0, 0.02F, -1.25F}));
@@ -326,6 +335,8 @@ void add_attic_ways(HouseScene& scene) {
       gap);
   bridge.set_layer(layer::PisoAgente).set_active(false);
   place.actionPlace = bridge;
+  // The plank in the hand is the one laid across: it is put down there, and is gone from the hand.
+  place.boardObject = plank.object();
   // Across the near edge, where it stops a jump over the gap but not the eye, until the board takes its place.
   Object& barrier = Object::create("Board gap's barrier").set_layer(layer::EstaticoLigeroAlSonido);
   barrier.set_pose(offset(gap, {0, 1.3F, -1.1F})).add<BoxCollider>(Vec3{2.2F, 2.6F, 0.1F});
@@ -340,8 +351,7 @@ void add_room_locks(HouseScene& scene) {
       lay_at<bucket_without_water>(scene, {"bucket_without_water", {"Empty bucket", "Пустое ведро"}, "drop_bucket_2"},
                                    scene.house.room("Bathroom").spot("stool"))
           .object();
-  add_sink(scene, empty_bucket);
-  add_ice(scene);
+  add_ice(scene, add_sink(scene, empty_bucket));
   add_safe(scene);
   add_vice(scene, add_chest(scene));
   add_sliding_bookcase(scene);
