@@ -8,6 +8,7 @@
 #include "game/flow/jugador.h"
 #include "game/flow/knife_manager.h"
 #include "game/house/doors.h"
+#include "game/house/pickups.h"
 #include "game/layers.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/ambience.h"
@@ -82,6 +83,7 @@ void build_house_scene() {
   add_ambience(scene.house);
   add_writing(scene.house);
   lay_loose_things(scene);
+  scene.spawner = Object::create("Spawner").add<ObjectSpawner>();
   lay_pickups(scene);
   lay_pages(scene);
   add_room_locks(scene);

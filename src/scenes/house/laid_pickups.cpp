@@ -98,15 +98,6 @@ const std::vector<Drawn>& drawn() {
        &EstadoEscena::screwdrivers,
        true,
        {{"Garage", "rack"}, {"Bedroom", "side table"}, {"Kitchen", "chest of drawers"}}},
-      // The set-up has no list for it: the scene draws its place itself.
-      {lay_as<SecretKey>,
-       {"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"},
-       nullptr,
-       false,
-       {{"EastCorridor", "crate"},
-        {"WestCorridor", "nightstand"},
-        {"Hall", "bench"},
-        {"LivingRoom", "chest of drawers"}}},
   };
   return table;
 }
@@ -118,6 +109,11 @@ struct Laid {
   Place place;
 };
 
+/// The secret room's key, in one of these, which the spawner draws for the run: the set-up has no list for it.
+const Pickup secret_key{"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"};
+constexpr std::array<Place, 4> secret_key_places{
+    {{"EastCorridor", "crate"}, {"WestCorridor", "nightstand"}, {"Hall", "bench"}, {"LivingRoom", "chest of drawers"}}};
+
 const std::array laid{
     Laid{lay_as<keyCherd>, {"keyCherd", {"Old attic key", "Старый ключ от чердака"}, "drop_key_1"}, {"Loft", "table"}},
     Laid{lay_as<Knife>, {"Knife", {"His knife", "Его нож"}, "drop_metal_2"}, {"Kitchen", "block"}},
@@ -126,10 +122,20 @@ const std::array laid{
 
 const Pickup cartridge{"cartucho", {"Cartridge", "Патрон"}, "drop_metal_2"};
 
-Objeto& lay_on(HouseScene& scene, LayFn lay, const Pickup& pickup, const Place& place) {
+Pose resting_at(HouseScene& scene, const Pickup& pickup, const Place& place) {
   const art::PickupDesign& design = *art::pickup_design(pickup.hand_model);
-  const Pose spot = scene.house.room(place.room).spot(place.spot);
-  return lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)));
+  return resting_on(scene.house.room(place.room).spot(place.spot), art::model(pickup.hand_model, design.design));
+}
+
+Objeto& lay_on(HouseScene& scene, LayFn lay, const Pickup& pickup, const Place& place) {
+  return lay(scene.hud, pickup, resting_at(scene, pickup, place));
+}
+
+void lay_secret_key(HouseScene& scene) {
+  std::vector<Pose> places;
+  for (const Place& place : secret_key_places) places.push_back(resting_at(scene, secret_key, place));
+  Object& key = lay<SecretKey>(scene.hud, secret_key, places.front()).object();
+  leave_to_spawner(*scene.spawner, {&ObjectSpawner::secretKey, &ObjectSpawner::secretKeysPoints}, key, places);
 }
 
 /// The shotgun's cartridges are kept in drawers: in these rooms' first.
@@ -175,16 +181,10 @@ void lay_pickups(HouseScene& scene) {
   for (const Drawn& kind : drawn()) {
     Refs<Object> copies;
     for (const Place& place : kind.places) copies.emplace_back(lay_on(scene, kind.lay, kind.pickup, place).object());
-    if (kind.copies) {
-      if (kind.starts_off) EstadoEscena::desactivar_objetos(copies);
-      (*scene.setup).*kind.copies = std::move(copies);
-    } else {
-      const Ref<Object> kept = chance().pick(copies);
-      for (const Ref<Object>& copy : copies) {
-        if (copy != kept) destroy(copy);
-      }
-    }
+    if (kind.starts_off) EstadoEscena::desactivar_objetos(copies);
+    (*scene.setup).*kind.copies = std::move(copies);
   }
+  lay_secret_key(scene);
   for (const Laid& thing : laid) lay_on(scene, thing.lay, thing.pickup, thing.place);
   lay_cartridges(scene);
   lay_easy_kit(scene);
