@@ -81,7 +81,7 @@ struct Place {
 
 // None lies in the garage or the cell, which the panel powers the way to.
 const std::array<std::array<Place, 3>, 3> tube_places{{
-    {{{"Nursery", "table"}, {"Hall", "bench"}, {"WestCorridor", "stool"}}},
+    {{{"WestCorridor", "stool"}, {"Workshop", "rack"}, {"Yard", "barrel"}}},
     {{{"CoalPassage", "shelf"}, {"Hall", "chest of drawers"}, {"Bathroom", "basin"}}},
     {{{"ColdRoom", "block"}, {"LivingRoom", "sofa"}, {"Kitchen", "cupboard"}}},
 }};
