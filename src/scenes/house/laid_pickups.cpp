@@ -44,7 +44,7 @@ const std::vector<Drawn>& drawn() {
        {"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"},
        &EstadoEscena::pinzas,
        false,
-       {{"Tunnel", "crate"}, {"BoilerRoom", "table"}, {"Nursery", "table"}, {"Garage", "rack"}}},
+       {{"Tunnel", "crate"}, {"BoilerRoom", "table"}, {"Garage", "rack"}}},
       {lay_as<Martillo>,
        {"martillo", {"Hammer", "Молоток"}, "drop_metal_1"},
        &EstadoEscena::martillos,
@@ -69,7 +69,7 @@ const std::vector<Drawn>& drawn() {
        {"keyKitchern", {"Kitchen key", "Ключ от кухни"}, "drop_key_2"},
        &EstadoEscena::kitcher_key,
        true,
-       {{"Corridor", "chest of drawers"}, {"WestCorridor", "table"}, {"Hall", "table"}, {"GunRoom", "side table"}}},
+       {{"Corridor", "chest of drawers"}, {"WestCorridor", "table"}, {"GunRoom", "side table"}}},
       {lay_as<ClassKey>,
        {"class_key", {"Music room key", "Ключ от музыкального класса"}, "drop_key_1"},
        &EstadoEscena::class_key,
@@ -111,8 +111,8 @@ struct Laid {
 
 /// The secret room's key, in one of these, which the spawner draws for the run: the set-up has no list for it.
 const Pickup secret_key{"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"};
-constexpr std::array<Place, 4> secret_key_places{
-    {{"EastCorridor", "crate"}, {"WestCorridor", "nightstand"}, {"Hall", "bench"}, {"LivingRoom", "chest of drawers"}}};
+constexpr std::array<Place, 3> secret_key_places{
+    {{"EastCorridor", "crate"}, {"WestCorridor", "nightstand"}, {"LivingRoom", "chest of drawers"}}};
 
 const std::array laid{
     Laid{lay_as<keyCherd>, {"keyCherd", {"Old attic key", "Старый ключ от чердака"}, "drop_key_1"}, {"Loft", "table"}},

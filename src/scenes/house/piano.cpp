@@ -41,10 +41,10 @@ struct PagePlaces {
 const std::array<PagePlaces, 2> pages{{
     {PagesOctaves::Tipo::Tipo_1,
      {"page_octave_1", {"Page of music, I", "Нотный лист, I"}, "drop_soft_1"},
-     {{{"Study", "cupboard"}, {"Library", "armchair"}, {"Landing", "table"}}}},
+     {{{"Study", "cupboard"}, {"Library", "armchair"}, {"Hall", "table"}}}},
     {PagesOctaves::Tipo::Tipo_2,
      {"page_octave_2", {"Page of music, II", "Нотный лист, II"}, "drop_soft_1"},
-     {{{"GunRoom", "cupboard"}, {"SecretRoom", "nightstand"}, {"Yard", "bench"}}}},
+     {{{"Bathroom", "basin"}, {"CoalPassage", "shelf"}, {"GunRoom", "cupboard"}}}},
 }};
 
 /// Laid once; the spawner puts it in one of its places.

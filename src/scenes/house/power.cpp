@@ -81,8 +81,8 @@ struct Place {
 
 // None lies in the garage or the cell, which the panel powers the way to.
 const std::array<std::array<Place, 3>, 3> tube_places{{
-    {{{"WestCorridor", "stool"}, {"Workshop", "rack"}, {"Yard", "barrel"}}},
-    {{{"CoalPassage", "shelf"}, {"Hall", "chest of drawers"}, {"Bathroom", "basin"}}},
+    {{{"Nursery", "table"}, {"Hall", "bench"}, {"WestCorridor", "stool"}}},
+    {{{"Workshop", "rack"}, {"Hall", "chest of drawers"}, {"Yard", "barrel"}}},
     {{{"ColdRoom", "block"}, {"LivingRoom", "sofa"}, {"Kitchen", "cupboard"}}},
 }};
 
