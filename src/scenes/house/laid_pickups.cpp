@@ -3,6 +3,7 @@
 #include "art/pickups/pickups.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "game/flow/knife.h"
 #include "game/house/pickups.h"
 #include "game/house/vent_hatch.h"
@@ -148,21 +149,38 @@ void lay_cartridges(HouseScene& scene) {
   }
 }
 
-/// The easiest run's own pliers, with a red key beside them, in place of the drawn pliers and the red key's chain.
+/// The easiest run's own pliers on the corridor's table, and the red key, which the player wakes holding, in place of
+/// the drawn pliers and the red key's chain.
 void lay_easy_kit(HouseScene& scene) {
   Object& kit = Object::create("Easy kit");
   const Pose table = scene.house.room("Corridor").spot("table");
+  Ref<LlaveRoja> red;
   for (const auto& [lay, pickup, beside] :
        {std::tuple{LayFn{lay_as<Pinza>}, Pickup{"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"}, -0.15F},
         std::tuple{LayFn{lay_as<LlaveRoja>}, Pickup{"llaveRoja", {"Red key", "Красный ключ"}, "drop_key_2"}, 0.15F}}) {
     const Pose spot{table.position + table.rotation * Vec3{beside, 0, 0}, table.rotation};
     const art::PickupDesign& design = *art::pickup_design(pickup.hand_model);
-    lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)))
-        .object()
-        .set_parent(kit, Keep::world_pose);
+    Objeto& thing = lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)));
+    thing.object().set_parent(kit, Keep::world_pose);
+    if (const Ref key = Ref<Objeto>{thing}.as<LlaveRoja>()) red = key;
   }
+  // Shown with the kit, it hands the key over as the run starts.
+  red->object().add<LlaveRojaControl>().llaveRoja = red;
   kit.set_active(false);
   scene.setup->nojnizi = kit;
+}
+
+/// On the easiest run what the way out needs glows faintly, so that it is seen across a dark room: the copies of the
+/// kinds that the set-up draws there, and the run's own pliers and red key.
+void light_the_finds(HouseScene& scene) {
+  EstadoEscena& setup = *scene.setup;
+  auto glowing = std::make_shared<Material>(*art::finish::porcelain.material());
+  glowing->set_emission(Color::hex(0x4A3818));
+  setup.nuevoMaterial = std::move(glowing);
+  for (const Refs<Object>* copies : {&setup.tenazas, &setup.books, &setup.car_key, &setup.class_key, &setup.gasoline}) {
+    setup.objetosParaCambiarМатериал.insert(setup.objetosParaCambiarМатериал.end(), copies->begin(), copies->end());
+  }
+  for (Object* thing : setup.nojnizi->children()) setup.objetosParaCambiarМатериал.emplace_back(*thing);
 }
 
 /// A coat of his on the back passage's third peg, beside the two that hang there for good: it can be taken down, and is
@@ -188,6 +206,7 @@ void lay_pickups(HouseScene& scene) {
   for (const Laid& thing : laid) lay_on(scene, thing.lay, thing.pickup, thing.place);
   lay_cartridges(scene);
   lay_easy_kit(scene);
+  light_the_finds(scene);
   hang_a_coat(scene);
 }
 
