@@ -3,6 +3,7 @@
 #include "art/pickups/pickups.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
@@ -92,16 +93,24 @@ Puerta& ordinary(const HungDoor& door) {
   return door.leaf->add<Puerta>();
 }
 
+/// The easiest run leaves the kitchen open: there the set-up shows the door as it really is, which takes its padlock
+/// off before the first frame.
+void add_kitchen_lock(HouseScene& scene, KitcherLock& lock) {
+  Object& open = Object::create("Kitchen door without its padlock");
+  open.add<TimelineDirector>(Timeline{}.signal(0,
+                                               [door = scene.house.door("Kitchen"), lock = Ref{lock.object()}] {
+                                                 destroy(lock);
+                                                 ordinary(door);
+                                               }))
+      .play_on_enable = true;
+  open.set_active(false);
+  scene.setup->RealKitcherDoor = open;
+}
+
 void lock_doors(HouseScene& scene) {
-  const EstadoJuego& run = run_settings();
   constexpr art::Finish brass = finish::brass.shaded(0.8F);
   constexpr art::Finish iron = finish::iron;
-  if (run.dificultad == EstadoJuego::Dificultad::Facil) {
-    // The easiest run leaves the kitchen open.
-    ordinary(scene.house.door("Kitchen"));
-  } else {
-    padlock<KitcherLock>(scene, "Kitchen", brass);
-  }
+  add_kitchen_lock(scene, padlock<KitcherLock>(scene, "Kitchen", brass));
   padlock<TrabaCellar>(scene, "Workshop", iron);
   padlock<LockClass>(scene, "MusicRoom", brass);
   padlock<TrabaCherdak>(scene, "Attic", finish::rust);
