@@ -1,11 +1,16 @@
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/flow/days.h"
 #include "game/flow/estado_escena.h"
 #include "game/flow/estado_juego.h"
+#include "game/flow/jugador.h"
 #include "game/house/doors.h"
 #include "game/house/padlocks.h"
+#include "game/house/passages.h"
 #include "game/house/pickups.h"
 #include "game/player/cartera.h"
+#include "game/psychopath/noise_props.h"
+#include "game/psychopath/psicopata.h"
 #include "scenes/managers.h"
 #include "support/in_the_house.h"
 #include "support/printing.h"
@@ -117,6 +122,30 @@ TEST_P(LevelSetUp, EachMorningAddsAStrokeOnTheBedroomsWall) {
   caption.object().set_active(true);
   EXPECT_TRUE(caption.dayObjects[1].activateObjects[0]->active());
   EXPECT_TRUE(caption.dayObjects[0].activateObjects[0]->active());
+}
+
+using HarderTraps = InTheHouse<>;
+
+TEST_F(HarderTraps, ABrushedCrowbarGoesOverWithinReachAndTheBellsCallHim) {
+  const EstadoEscena& setup = *EstadoEscena::estadoEscena;
+  Psicopata& him = *find<Psicopata>();
+  constexpr Vec3 nowhere{0, -100, 0};
+  for (const Ref<Object>& bar : setup.crowbar) {
+    for (const Ref<Object>& other : setup.crowbar) set_active(other, other == bar);
+    const Vec3 stood = bar->position();
+    him.destino_actual = nowhere;
+    bar->get<Inestable>()->caer();
+    run_for(1.5F);
+    EXPECT_NE(him.destino_actual, nowhere) << bar->name() << " is heard";
+    EXPECT_LT(std::abs((bar->rotation() * Vec3{0, 1, 0}).y), 0.2F) << bar->name() << " lies on the floor";
+    EXPECT_LT(distance(bar->position(), stood), 1) << bar->name();
+    EXPECT_NEAR(bar->position().y, stood.y, 0.1F) << bar->name();
+  }
+  him.destino_actual = nowhere;
+  const Ref bells = setup.soga->get_in_children<Bells>();
+  ASSERT_TRUE(bells);
+  bells->on_player_enter(*find<Jugador>()->get<Collider>());
+  EXPECT_NE(him.destino_actual, nowhere) << "the bells are heard";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRun, LevelSetUp,

@@ -206,7 +206,7 @@ struct Leaning {
   float along;
 };
 
-// Where a crowbar of his may stand against the wall, on the harder runs: brushed past, it falls with a clang.
+// Where a crowbar of his may stand by the wall, on the harder runs: brushed past, it falls with a clang.
 constexpr std::array crowbars{
     Leaning{"Corridor", Side::north, 3.55F},
     Leaning{"WestCorridor", Side::north, -5},
@@ -215,11 +215,10 @@ constexpr std::array crowbars{
 
 void lean_crowbar(Object& parent, House& house, const Leaning& place, Refs<Object>& copies) {
   const Pose wall = house.room(place.room).on_wall(place.wall, place.along);
-  // Its claw on the floor a little out from the wall, its hook against the plaster.
-  constexpr float lean = 14;
-  const float foot = std::sin(glm::radians(lean)) * art::crowbar_length + 0.03F;
+  // Stood on its claw by the wall and tipping a little out from it: it stays until it is brushed, and then goes over.
+  constexpr float tip = 12;
   Object& bar = parent.add_child(fmt::format("Crowbar {}", place.room))
-                    .set_pose({to_world(wall, {0, 0.002F, foot}), wall.rotation * from_euler({-lean, 0, 0})})
+                    .set_pose({to_world(wall, {0, 0.002F, 0.06F}), wall.rotation * from_euler({tip, 0, 0})})
                     .set_layer(layer::CuerpoFisico);
   art::show(bar, art::model("Crowbar", art::crowbar));
   bar.add<BoxCollider>(Vec3{0.05F, art::crowbar_length, 0.05F}, Vec3{0, art::crowbar_length / 2, 0.02F});
@@ -263,13 +262,13 @@ void add_bad_scenes(HouseScene& scene, Object& root) {
     scene.setup->BadScenes.emplace_back(shown);
   };
   // Sewn into sacking and left along the tunnel's wall, where it was dragged.
-  tableau("Body in the tunnel", house.room("Tunnel").on_wall(Side::south, -1.2F), [](art::Modeller m) {
+  tableau("Body in the tunnel", house.room("Tunnel").on_wall(Side::north, 5.6F), [](art::Modeller m) {
     art::wrapped_body(m.at({0.85F, 0, 0.32F}, {0, -90, 0}));
     art::spill(m.at({0, 0.004F, 0.4F}, {0, 90, 0}), "blood_pool", {1.6F, 0.9F});
     art::spill(m.at({1.9F, 0.004F, 0.45F}, {0, 90, 0}), "drag_marks", {0.8F, 1.6F});
   });
   // Chained to the boiler room's wall until nothing was left but bones.
-  tableau("Bones in chains", house.room("BoilerRoom").on_wall(Side::south, 8.6F), [](art::Modeller m) {
+  tableau("Bones in chains", house.room("BoilerRoom").on_wall(Side::west, -18.2F), [](art::Modeller m) {
     art::shackles(m.at({-0.4F, 1.55F, 0.02F}));
     art::bones(m.at({0, 0.01F, 0.35F}), 0.45F);
     art::skull(m.at({0.2F, 0.01F, 0.3F}, {0, 30, 0}));

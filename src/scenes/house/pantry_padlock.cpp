@@ -72,7 +72,7 @@ void mark_the_order(HouseScene& scene, const Refs<WorldText>& digits) {
     for (std::size_t i = 0; i < digits.size(); ++i) {
       Object& mark = marks.add_child(fmt::format("Mark in the {}", art::code_rooms[i]));
       const Pose digit = digits[i]->object().pose();
-      mark.set_pose({digit.position + digit.rotation * Vec3{0, -0.3F, 0}, digit.rotation});
+      mark.set_pose({digit.position + digit.rotation * Vec3{0.24F, -0.1F, 0}, digit.rotation});
       mark.add<WorldText>(std::string{hand[i]}, 14, Color::hex(0x8C1E14)).area = {40, 20};
     }
     marks.set_active(false);
