@@ -38,7 +38,8 @@ const TourLeg set_up{
       session.wait(0.2F);
       fallen->get<Inestable>()->caer();
       session.wait(1.5F);
-      shoot_from(session, fallen->position() + Vec3{0.3F, 1.3F, -1.5F}, fallen->position(), "set_up_crowbar_fallen");
+      out_of_the_pictures();
+      shoot_from(session, fallen->position() + Vec3{1.5F, 1.6F, -0.6F}, fallen->position(), "set_up_crowbar_fallen");
 
       // The rope of bells across the corridor.
       set_active(setup.soga, true);
@@ -77,10 +78,16 @@ const TourLeg set_up{
 
       // The easiest run: its glow on what is to be found, its open kitchen door and the red key in
       // the hands from the start.
+      // The pincers on the corridor's bench, as any run has them and as the easiest run does.
+      const Ref<Object> pincers = *std::ranges::min_element(setup.tenazas, {}, [](const Ref<Object>& copy) {
+        return distance(copy->position(), Vec3{0.2F, copy->position().y, -9.62F});
+      });
+      show_only(setup.tenazas, pincers);
+      const Vec3 bench = pincers->position();
+      shoot_from(session, bench + Vec3{0.5F, 1.1F, 1.1F}, bench, "set_up_easy_unlit");
       setup.CambiarMateriales();
-      const Ref<Object> pincers =
-          *std::ranges::find_if(setup.tenazas, [](const Ref<Object>& copy) { return copy->active(); });
-      shoot_from(session, pincers->position() + Vec3{1.2F, 1, 1.2F}, pincers->position(), "set_up_easy_glow");
+      shoot_from(session, bench + Vec3{0.5F, 1.1F, 1.1F}, bench, "set_up_easy_glow");
+      ObjetosEnMano::vaciar_manos();
       set_active(setup.RealKitcherDoor, true);
       session.wait(0.5F);
       const Ref<Object> hasp = find_named("Kitchen padlock hasp");

@@ -147,10 +147,11 @@ void vice_jaw(Modeller m) {
 
 void plank_mark(Modeller m) {
   // The boards under it kept their colour, and a little dust lies along its edges.
-  m.with(finish::rough_boards.shaded(0.62F)).block({-0.085F, 0, -0.51F}, {0.085F, 0.002F, 0.51F});
+  constexpr float reach = plank_mark_length / 2;
+  m.with(finish::rough_boards.shaded(0.62F)).block({-0.085F, 0, -reach}, {0.085F, 0.002F, reach});
   for (const float side : {-1.0F, 1.0F}) {
     m.with(finish::plaster.tinted(0xB8B0A0))
-        .block({side * 0.085F - 0.006F, 0, -0.51F}, {side * 0.085F + 0.006F, 0.003F, 0.51F});
+        .block({side * 0.085F - 0.006F, 0, -reach}, {side * 0.085F + 0.006F, 0.003F, reach});
   }
 }
 

@@ -38,8 +38,8 @@ void count_the_days(HouseScene& scene) {
                       .set_pose({wall.position + wall.rotation * Vec3{0, 0, 0.003F}, wall.rotation});
   for (std::size_t day = 0; day < caption.dayObjects.size(); ++day) {
     const int index = static_cast<int>(day);
-    Object& stroke = art::stand(tally, fmt::format("Day {} stroke", day + 1),
-                                [index](art::Modeller m) { art::tally_stroke(m, index); });
+    Object& stroke = tally.add_child(fmt::format("Day {} stroke", day + 1));
+    art::show(stroke, art::model(stroke.name(), [index](art::Modeller m) { art::tally_stroke(m, index); }));
     stroke.set_active(false);
     caption.dayObjects[day].activateObjects.emplace_back(stroke);
   }

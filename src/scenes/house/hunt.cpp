@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -257,7 +258,10 @@ void add_bad_scenes(HouseScene& scene, Object& root) {
   Object& scenes = root.add_child("What he left");
   House& house = scene.house;
   const auto tableau = [&](std::string name, const Pose& pose, art::Design design) {
-    Object& shown = art::stand(scenes, name, design, pose);
+    // Nothing in it is in the way: it lies along walls and hangs above heads.
+    Object& shown = scenes.add_child(name).set_local_pose(pose);
+    art::show(shown, art::model(name, design));
+    set_static(shown);
     shown.set_active(false);
     scene.setup->BadScenes.emplace_back(shown);
   };
@@ -268,7 +272,7 @@ void add_bad_scenes(HouseScene& scene, Object& root) {
     art::spill(m.at({1.9F, 0.004F, 0.45F}, {0, 90, 0}), "drag_marks", {0.8F, 1.6F});
   });
   // Chained to the boiler room's wall until nothing was left but bones.
-  tableau("Bones in chains", house.room("BoilerRoom").on_wall(Side::west, -18.2F), [](art::Modeller m) {
+  tableau("Bones in chains", house.room("BoilerRoom").on_wall(Side::south, 11.6F), [](art::Modeller m) {
     art::shackles(m.at({-0.4F, 1.55F, 0.02F}));
     art::bones(m.at({0, 0.01F, 0.35F}), 0.45F);
     art::skull(m.at({0.2F, 0.01F, 0.3F}, {0, 30, 0}));

@@ -175,7 +175,7 @@ void lay_easy_kit(HouseScene& scene) {
 void light_the_finds(HouseScene& scene) {
   EstadoEscena& setup = *scene.setup;
   auto glowing = std::make_shared<Material>(*art::finish::porcelain.material());
-  glowing->set_emission(Color::hex(0x4A3818));
+  glowing->set_emission(Color::hex(0x9A7434));
   setup.nuevoMaterial = std::move(glowing);
   for (const Refs<Object>* copies : {&setup.tenazas, &setup.books, &setup.car_key, &setup.class_key, &setup.gasoline}) {
     setup.objetosParaCambiarМатериал.insert(setup.objetosParaCambiarМатериал.end(), copies->begin(), copies->end());

@@ -59,7 +59,7 @@ Refs<WorldText> daub_digits(HouseScene& scene) {
   return digits;
 }
 
-/// Somebody kept here before marked, under each digit, where it comes in the code: in one of these hands in each run.
+/// Somebody kept here before marked, beside each digit, where it comes in the code: in one of these hands in each run.
 void mark_the_order(HouseScene& scene, const Refs<WorldText>& digits) {
   constexpr std::array<std::array<std::string_view, 3>, 3> hands{{
       {"I", "II", "III"},

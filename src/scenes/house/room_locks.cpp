@@ -327,7 +327,8 @@ void add_attic_ways(HouseScene& scene) {
   const Pose crate = scene.house.room("BoxRoom").spot("crate");
   Board& plank = lay_at<Board>(scene, {"Board", {"Plank", "Доска"}, "drop_wood_1"}, crate);
   // Where it lay for years the crate's lid is clean: taking it shows the mark that it leaves in the dust.
-  Object& mark = art::stand(*scene.house.root, "Plank's mark in the dust", art::plank_mark, crate);
+  Object& mark = scene.house.root->add_child("Plank's mark in the dust").set_pose(crate);
+  art::show(mark, art::model(mark.name(), art::plank_mark));
   mark.set_active(false);
   plank.myObject = mark;
 
