@@ -68,6 +68,17 @@ const TourLeg set_up{
       for (Object* stroke : tally->children()) stroke->set_active(true);
       face(session, *tally, 1.3F, 0.25F, "set_up_days");
 
+      // Where the spawner put the pages of music, the tubes and the ornate key in this run.
+      const ObjectSpawner& spawner = *find<ObjectSpawner>();
+      int spawned = 0;
+      for (const Refs<Object>* group : {&spawner.primeraOctava, &spawner.segundaOctava, &spawner.primeraColba,
+                                        &spawner.segundaColba, &spawner.terceraColba, &spawner.secretKey}) {
+        for (const Ref<Object>& thing : *group) {
+          const Vec3 at = thing->position();
+          shoot_from(session, at + Vec3{0.45F, 0.75F, 0.45F}, at, fmt::format("set_up_spawned_{}", ++spawned));
+        }
+      }
+
       // The plank taken off its crate, and the mark that it leaves.
       const Ref<Board> plank = find<Board>();
       plank->accion_general();
