@@ -52,6 +52,8 @@ TEST_F(PickupsInTheHouse, TakingEachShowsItsHandModelRaisedInItsStartingState) {
     if (thing.as<Knife>() || thing.as<Cartucho>() || thing.as<Dardo>()) continue;
     const Objeto::HandModel hand = thing->hand_model();
     ASSERT_TRUE(hand.model) << thing->object().name();
+    // The hammer is shown as a hammer, not as the attic key.
+    if (thing.as<Martillo>()) EXPECT_EQ(hand.model, ObjetosEnMano::martillo);
     // The wooden box is taken from the open chest only.
     if (const Ref box = thing.as<CajaDeMadera>(); box && box->baul) box->baul->abierto = true;
     thing->accion_general();
@@ -129,6 +131,29 @@ TEST_F(PickupsInTheHouse, APageSaysOnceAndAMomentLaterThatItWasDropped) {
   page.accion_secundaria(false);
   run_for(2.1F);
   EXPECT_THAT(take_warnings(), testing::Contains("UI_CManager не назначен!"));
+}
+
+TEST_F(PickupsInTheHouse, TheSpawnerPutsThePagesOfMusicTheTubesAndTheSecretKeyEachInOneOfItsPlaces) {
+  const Ref spawner = find<ObjectSpawner>();
+  ASSERT_TRUE(spawner);
+  const std::pair<const Refs<Object>*, const Refs<Object>*> groups[] = {
+      {&spawner->primeraOctava, &spawner->primeraOctavaSpawnPoints},
+      {&spawner->segundaOctava, &spawner->segundaOctavaSpawnPoints},
+      {&spawner->primeraColba, &spawner->primeraColbaSpawnPoints},
+      {&spawner->segundaColba, &spawner->segundaColbaSpawnPoints},
+      {&spawner->terceraColba, &spawner->terceraColbaSpawnPoints},
+      {&spawner->secretKey, &spawner->secretKeysPoints},
+  };
+  for (const auto& [things, points] : groups) {
+    ASSERT_EQ(things->size(), 1U);
+    EXPECT_GE(points->size(), 3U);
+    const Object& thing = *things->front();
+    EXPECT_TRUE(thing.active()) << thing.name();
+    EXPECT_TRUE(std::ranges::any_of(
+        *points, [&](const Ref<Object>& point) { return distance(point->position(), thing.position()) < 0.2F; }))
+        << thing.name() << " lies on one of its places";
+  }
+  EXPECT_EQ(find_all<SecretKey>().size(), 1U) << "no second key lies about";
 }
 
 TEST_F(PickupsInTheHouse, TheHelpersLayShowAndHandOutThings) {

@@ -52,6 +52,32 @@ TEST_F(RoomLocks, TheTapRunsWhileTheBucketFills) {
   EXPECT_FALSE(water->active()) << "it runs for a while";
 }
 
+TEST_F(RoomLocks, ThePlankAndTheBucketAreUsedUpWhereTheyAreTakenIn) {
+  // Taken, the plank shows the clean mark that it leaves on its crate.
+  const Ref<Board> plank = find<Board>();
+  const Ref gap = find<BoardPlace>();
+  ASSERT_TRUE(plank && gap && plank->myObject && gap->barier);
+  EXPECT_FALSE(plank->myObject->active());
+  plank->accion_general();
+  EXPECT_TRUE(plank->myObject->active());
+  gap->accion_general();
+  EXPECT_TRUE(gap->isPlaced());
+  // The full bucket is spent on the ice.
+  const Ref sink = find<Sink>();
+  const Ref ice = find<ice_>();
+  ASSERT_TRUE(sink && ice);
+  set_active(sink->action_sink, true);
+  const Ref<Bucket> bucket = sink->action_sink->get<Bucket>();
+  bucket->accion_general();
+  ice->accion_general();
+  EXPECT_TRUE(ice->_ice);
+  run_frames(1);
+  EXPECT_FALSE(find<Board>()) << "the plank lies across the gap, and no second one is left to carry off";
+  EXPECT_FALSE(gap->barier);
+  EXPECT_FALSE(find<Bucket>()) << "the water went on the ice";
+  EXPECT_FALSE(Cartera::cartera->contiene_algo());
+}
+
 TEST_F(RoomLocks, ABookThrownIntoTheBookcasesGapSlidesItAside) {
   const Ref slot = find<BookToShelf>();
   ASSERT_TRUE(slot);

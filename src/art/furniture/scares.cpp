@@ -126,4 +126,55 @@ void leg_trap(Modeller m) {
   iron.ball({stake, 0.09F, 0.03F}, 0.02F, 6);
 }
 
+void crowbar(Modeller m) {
+  const Modeller paint = m.with(finish::paint.tinted(0x8A1C14));
+  const Modeller bare = m.with(finish::steel.shaded(0.7F));
+  constexpr float shank = 0.016F;
+  // The claw: split and flattened, bent a little forward.
+  for (const float side : {-1.0F, 1.0F}) {
+    bare.tube({{side * 0.008F, 0.0F, 0.035F}, {side * 0.01F, 0.035F, 0.015F}, {side * 0.006F, 0.08F, 0}}, 0.008F, 4);
+  }
+  paint.rod({0, 0.07F, 0}, {0, 0.3F, 0}, shank, 6);
+  bare.rod({0, 0.3F, 0}, {0, 0.48F, 0}, shank, 6);
+  paint.rod({0, 0.48F, 0}, {0, 0.66F, 0}, shank, 6);
+  // The hook, round over towards +z and down to its flat tip.
+  paint.tube({{0, 0.66F, 0}, {0, 0.71F, 0.015F}, {0, crowbar_length, 0.065F}, {0, 0.74F, 0.12F}, {0, 0.69F, 0.135F}},
+             shank, 6, 0.009F);
+  m.solid({-0.025F, 0, -0.025F}, {0.025F, crowbar_length, 0.15F});
+}
+
+void belled_rope(Modeller m, float span) {
+  const float y = belled_rope_height;
+  const Modeller rope = m.with(finish::sacking.shaded(0.8F));
+  // Sagging a little between its nails.
+  rope.tube(
+      {{0, y, -span / 2}, {0, y - 0.02F, -span / 4}, {0, y - 0.03F, 0}, {0, y - 0.02F, span / 4}, {0, y, span / 2}},
+      0.006F, 4);
+  const Modeller brass = m.with(finish::brass.shaded(0.75F));
+  for (int i = 1; i < 6; ++i) {
+    const float along = static_cast<float>(i) / 6;
+    const float z = -span / 2 + span * along;
+    const float sag = 0.03F * (1 - std::abs(2 * along - 1));
+    rope.rod({0, y - sag, z}, {0, y - sag - 0.05F, z}, 0.004F, 3);
+    brass.at({0, y - sag - 0.14F, z}).lathe({{0, 0.09F}, {0.026F, 0.085F}, {0.04F, 0.03F}, {0.052F, 0}, {0, 0}}, 8);
+  }
+  const Modeller iron = m.with(finish::iron);
+  for (const float z : {-span / 2, span / 2}) {
+    iron.at({0, y, z}, {z < 0 ? -90.0F : 90.0F, 0, 0}).cylinder(0.005F, 0.06F, 4);
+    rope.at({0, y, z - std::copysign(0.012F, z)}, {0, 90, 0}).ring(0.014F, 0.005F, 6, 3);
+  }
+}
+
+void tally_stroke(Modeller m, int index) {
+  const Modeller scratch = m.with(finish::plaster.tinted(0x4A3E34));
+  const int group = index / 5;
+  const float start = static_cast<float>(group) * 0.16F;
+  if (index % 5 == 4) {
+    scratch.at({-(start + 0.045F), 0.06F, 0}, {0, 0, 58}).box({0, 0, 0}, {0.004F, 0.19F, 0.003F});
+  } else {
+    const float x = -(start + static_cast<float>(index % 5) * 0.03F);
+    scratch.at({x, 0.06F, 0}, {0, 0, 4.0F - static_cast<float>(index % 3) * 3}).box({0, 0, 0}, {0.005F, 0.13F, 0.003F});
+  }
+}
+
 }  // namespace encerrado::art

@@ -20,4 +20,15 @@ void broken_camera(Modeller m);
 void leg_trap(Modeller m);
 inline constexpr float leg_trap_radius = 0.2F;
 
+/// A crowbar stood on its claw along +y, 0.76 long, with its hook at the top bent towards +z: red paint worn to the
+/// iron where it is held.
+void crowbar(Modeller m);
+inline constexpr float crowbar_length = 0.76F;
+/// A rope drawn tight along z over `span` at the height of a shin, between two nails, with bells tied along it.
+void belled_rope(Modeller m, float span);
+inline constexpr float belled_rope_height = 0.3F;
+/// Strokes scratched into plaster, one per day, running to the right of one who faces them along -z, the fifth across
+/// the four before it: stroke `index` of them.
+void tally_stroke(Modeller m, int index);
+
 }  // namespace encerrado::art

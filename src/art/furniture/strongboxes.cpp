@@ -145,6 +145,16 @@ void vice_jaw(Modeller m) {
   m.with(finish::steel).at({0, 0.1F, 0.06F}, {90, 0, 0}).cylinder(0.02F, 0.03F, 6);
 }
 
+void plank_mark(Modeller m) {
+  // The boards under it kept their colour, and a little dust lies along its edges.
+  constexpr float reach = plank_mark_length / 2;
+  m.with(finish::rough_boards.shaded(0.62F)).block({-0.085F, 0, -reach}, {0.085F, 0.002F, reach});
+  for (const float side : {-1.0F, 1.0F}) {
+    m.with(finish::plaster.tinted(0xB8B0A0))
+        .block({side * 0.085F - 0.006F, 0, -reach}, {side * 0.085F + 0.006F, 0.003F, reach});
+  }
+}
+
 void gun_cabinet_case(Modeller m) {
   const Modeller oak = m.with(finish::mahogany.shaded(0.9F));
   carcass(oak, {0.8F, 1.95F, 0.42F});

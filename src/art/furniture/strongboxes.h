@@ -34,6 +34,11 @@ inline constexpr float chest_height = 0.5F;
 void vice_body(Modeller m);
 void vice_jaw(Modeller m);
 
+/// The clean stripe that a plank leaves in the dust where it lay for years, along z on the origin, as far as the top
+/// of the crate that it lay across.
+void plank_mark(Modeller m);
+inline constexpr float plank_mark_length = 0.58F;
+
 /// A tall glazed gun cabinet against a wall, open at the front, and its door.
 void gun_cabinet_case(Modeller m);
 void glazed_door(Modeller m, Vec2 size);

@@ -64,7 +64,8 @@ void ObjectSpawner::on_start() {
     if (points->empty()) continue;
     for (const Ref<Object>& thing : *things) {
       if (!thing) continue;
-      thing->set_position(chance().pick(*points)->position());
+      // Lying as the point lies: a long thing along the shelf that it is put on.
+      thing->set_pose(chance().pick(*points)->pose());
       thing->set_active(true);
     }
   }

@@ -45,7 +45,8 @@ class ClassKey : public Carried<ObjetosEnMano::class_key> {};
 class SafeKey : public Carried<ObjetosEnMano::safe_key> {};
 class SecretKey : public Carried<ObjetosEnMano::secret_key> {};
 class car_key : public Carried<ObjetosEnMano::car_key> {};
-class Martillo : public Carried<ObjetosEnMano::keyCherd> {};
+/// Shown in the hand as the hammer that it is.
+class Martillo : public Carried<ObjetosEnMano::martillo> {};
 class Battery : public Carried<ObjetosEnMano::battery> {};
 class Gasoline : public Carried<ObjetosEnMano::gasoline> {};
 class Bucket : public Carried<ObjetosEnMano::bucket, hand_state::pole> {};
@@ -166,7 +167,8 @@ private:
   Ref<Body> body;
 };
 
-/// Puts each thing of a group on one of the group's points, chosen at random for each, and shows it.
+/// Puts each thing of a group on one of the group's points, chosen at random for each, in the point's pose, and shows
+/// it.
 class ObjectSpawner : public Component {
 public:
   Refs<Object> primeraOctava;

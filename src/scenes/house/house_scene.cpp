@@ -1,5 +1,7 @@
 #include "scenes/house/house_scene.h"
 
+#include "art/furniture/scares.h"
+#include "art/modelling/model.h"
 #include "engine/animation/timeline.h"
 #include "engine/physics/collider.h"
 #include "engine/render/baked_lighting.h"
@@ -8,6 +10,7 @@
 #include "game/flow/jugador.h"
 #include "game/flow/knife_manager.h"
 #include "game/house/doors.h"
+#include "game/house/pickups.h"
 #include "game/layers.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/ambience.h"
@@ -27,6 +30,21 @@
 namespace encerrado::scenes {
 namespace {
 
+/// A stroke scratched by the bedroom's door for each morning that the player wakes here, as the day's caption shows.
+void count_the_days(HouseScene& scene) {
+  UI_Hora& caption = *scene.hud.parts->hora->get<UI_Hora>();
+  const Pose wall = scene.house.room("Bedroom").on_wall(Side::east, -2.4F, 0.95F);
+  Object& tally = Object::create("Days scratched on the wall")
+                      .set_pose({wall.position + wall.rotation * Vec3{0, 0, 0.003F}, wall.rotation});
+  for (std::size_t day = 0; day < caption.dayObjects.size(); ++day) {
+    const int index = static_cast<int>(day);
+    Object& stroke = tally.add_child(fmt::format("Day {} stroke", day + 1));
+    art::show(stroke, art::model(stroke.name(), [index](art::Modeller m) { art::tally_stroke(m, index); }));
+    stroke.set_active(false);
+    caption.dayObjects[day].activateObjects.emplace_back(stroke);
+  }
+}
+
 /// The days, and the first morning.
 void add_days(HouseScene& scene) {
   const PlayerRig& player = scene.player;
@@ -35,6 +53,7 @@ void add_days(HouseScene& scene) {
   scene.setup->TextGhost = scene.hud.blind_notice;
   scene.setup->NoGhostWIP = scene.hud.practice_notice;
   player.jugador->estadoEscena2 = scene.setup;
+  count_the_days(scene);
 
   Object& days = Object::create("Days");
   days.add<DayManager>();
@@ -82,6 +101,7 @@ void build_house_scene() {
   add_ambience(scene.house);
   add_writing(scene.house);
   lay_loose_things(scene);
+  scene.spawner = Object::create("Spawner").add<ObjectSpawner>();
   lay_pickups(scene);
   lay_pages(scene);
   add_room_locks(scene);

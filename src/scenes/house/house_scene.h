@@ -7,6 +7,7 @@
 namespace encerrado {
 class ElectricalPanel;
 class KnifeManager;
+class ObjectSpawner;
 class Psicopata;
 class PuertaFinal;
 }  // namespace encerrado
@@ -20,6 +21,8 @@ struct HouseScene {
   PlayerRig player;
   /// Shows and hides things by difficulty.
   Ref<EstadoEscena> setup;
+  /// Puts what is drawn among its places on one of them as the run starts.
+  Ref<ObjectSpawner> spawner;
   Ref<KnifeManager> rage;
   Ref<Psicopata> psicopata;
   /// The way out, in the hall: the locks of the run count towards it.

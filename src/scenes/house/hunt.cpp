@@ -1,8 +1,10 @@
 #include "scenes/house/hunt.h"
 
 #include "art/furniture/clutter.h"
+#include "art/furniture/horrors.h"
 #include "art/furniture/ornaments.h"
 #include "art/furniture/scares.h"
+#include "art/furniture/seats.h"
 #include "art/furniture/tables.h"
 #include "art/modelling/model.h"
 #include "art/psychopath/clips.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -27,6 +30,7 @@
 #include "game/house/camara_de_vigilancia.h"
 #include "game/house/doors.h"
 #include "game/house/openables.h"
+#include "game/house/passages.h"
 #include "game/layers.h"
 #include "game/psychopath/cues.h"
 #include "game/psychopath/estados.h"
@@ -194,6 +198,93 @@ void add_falling_things(HouseScene& scene, Object& root) {
                  "Unstable vase", {0.2F, 0.4F, 0.2F});
   push_box_of_tins(things, scene.house, "WestCorridor", {-9.6F, -9.35F}, 8);
   push_box_of_tins(things, scene.house, "Tunnel", {0.4F, -9.4F}, -5);
+}
+
+// The harder runs' traps -------------------------------------------------------------------------------------------
+
+struct Leaning {
+  std::string_view room;
+  Side wall;
+  float along;
+};
+
+// Where a crowbar of his may stand by the wall, on the harder runs: brushed past, it falls with a clang.
+constexpr std::array crowbars{
+    Leaning{"Corridor", Side::north, 3.55F},
+    Leaning{"WestCorridor", Side::north, -5},
+    Leaning{"Tunnel", Side::south, 3.9F},
+};
+
+void lean_crowbar(Object& parent, House& house, const Leaning& place, Refs<Object>& copies) {
+  const Pose wall = house.room(place.room).on_wall(place.wall, place.along);
+  // Stood on its claw by the wall and tipping a little out from it: it stays until it is brushed, and then goes over.
+  constexpr float tip = 12;
+  Object& bar = parent.add_child(fmt::format("Crowbar {}", place.room))
+                    .set_pose({to_world(wall, {0, 0.002F, 0.06F}), wall.rotation * from_euler({tip, 0, 0})})
+                    .set_layer(layer::CuerpoFisico);
+  art::show(bar, art::model("Crowbar", art::crowbar));
+  bar.add<BoxCollider>(Vec3{0.05F, art::crowbar_length, 0.05F}, Vec3{0, art::crowbar_length / 2, 0.02F});
+  bar.add<Body>(Motion::kinematic, 1.6F).bounce = 0.1F;
+  add_reach(bar, {1.4F, 1.6F, 1}, {0, 0.8F, 0.5F});
+  bar.add<Inestable>();
+  copies.emplace_back(bar);
+}
+
+/// Tied across the corridor between the hall and the way down to the cellar, on the harder runs: whoever walks into it
+/// rings its bells, and he comes to see.
+void tie_belled_rope(HouseScene& scene, Object& root) {
+  const Room& corridor = scene.house.room("Corridor");
+  const Bounds inside = corridor.bounds();
+  constexpr float x = 3.2F;
+  const float span = inside.max.z - inside.min.z;
+  const Vec3 middle{x, corridor.plan->floor, (inside.min.z + inside.max.z) / 2};
+  Object& rope = root.add_child("Belled rope").set_position(middle);
+  art::show(rope, art::model("Belled rope", [span](art::Modeller m) { art::belled_rope(m, span); }));
+  Object& string = add_zone(rope, "Belled rope's string", {middle + Vec3{0, 0.8F, 0}, {}}, {0.4F, 1.6F, span});
+  string.add<Bells>().psicopata = scene.psicopata;
+  rope.set_active(false);
+  scene.setup->soga = rope;
+}
+
+void add_harder_traps(HouseScene& scene, Object& root) {
+  Object& bars = root.add_child("Crowbars");
+  for (const Leaning& place : crowbars) lean_crowbar(bars, scene.house, place, scene.setup->crowbar);
+  tie_belled_rope(scene, root);
+}
+
+// What he has left in the house, one of them in each run ------------------------------------------------------------
+
+/// One is shown in each run: what became of somebody kept here before.
+void add_bad_scenes(HouseScene& scene, Object& root) {
+  Object& scenes = root.add_child("What he left");
+  House& house = scene.house;
+  const auto tableau = [&](std::string name, const Pose& pose, art::Design design) {
+    // Nothing in it is in the way: it lies along walls and hangs above heads.
+    Object& shown = scenes.add_child(name).set_local_pose(pose);
+    art::show(shown, art::model(name, design));
+    set_static(shown);
+    shown.set_active(false);
+    scene.setup->BadScenes.emplace_back(shown);
+  };
+  // Sewn into sacking and left along the tunnel's wall, where it was dragged.
+  tableau("Body in the tunnel", house.room("Tunnel").on_wall(Side::north, 5.6F), [](art::Modeller m) {
+    art::wrapped_body(m.at({0.85F, 0, 0.32F}, {0, -90, 0}));
+    art::spill(m.at({0, 0.004F, 0.4F}, {0, 90, 0}), "blood_pool", {1.6F, 0.9F});
+    art::spill(m.at({1.9F, 0.004F, 0.45F}, {0, 90, 0}), "drag_marks", {0.8F, 1.6F});
+  });
+  // Chained to the boiler room's wall until nothing was left but bones.
+  tableau("Bones in chains", house.room("BoilerRoom").on_wall(Side::south, 11.6F), [](art::Modeller m) {
+    art::shackles(m.at({-0.4F, 1.55F, 0.02F}));
+    art::bones(m.at({0, 0.01F, 0.35F}), 0.45F);
+    art::skull(m.at({0.2F, 0.01F, 0.3F}, {0, 30, 0}));
+    art::mark(m.at({0, 1.2F, 0.004F}), "claw_marks", {1, 1});
+  });
+  // Hanged in the cold room, over the chair that was kicked away.
+  tableau("Hanged in the cold room", house.room("ColdRoom").on_wall(Side::west, -13.4F), [](art::Modeller m) {
+    art::noose(m.at({0, ceiling_height, 0.6F}), 1.2F);
+    art::fallen_chair(m.at({0.1F, 0, 0.75F}, {0, 70, 0}));
+    art::spill(m.at({0, 0.004F, 0.6F}), "blood_splash", {0.7F, 0.7F});
+  });
 }
 
 // Zones that steer him --------------------------------------------------------------------------------------------
@@ -671,6 +762,8 @@ void add_hunt(HouseScene& scene) {
   add_leg_trap(scene, root);
   add_running_figure(scene, root);
   add_knife_ending(scene, root);
+  add_harder_traps(scene, root);
+  add_bad_scenes(scene, root);
 }
 
 }  // namespace encerrado::scenes

@@ -3,6 +3,7 @@
 #include "art/pickups/pickups.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "game/flow/knife.h"
 #include "game/house/pickups.h"
 #include "game/house/vent_hatch.h"
@@ -44,7 +45,7 @@ const std::vector<Drawn>& drawn() {
        {"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"},
        &EstadoEscena::pinzas,
        false,
-       {{"Tunnel", "crate"}, {"BoilerRoom", "table"}, {"Nursery", "table"}, {"Garage", "rack"}}},
+       {{"Tunnel", "crate"}, {"BoilerRoom", "table"}, {"Garage", "rack"}}},
       {lay_as<Martillo>,
        {"martillo", {"Hammer", "Молоток"}, "drop_metal_1"},
        &EstadoEscena::martillos,
@@ -69,7 +70,7 @@ const std::vector<Drawn>& drawn() {
        {"keyKitchern", {"Kitchen key", "Ключ от кухни"}, "drop_key_2"},
        &EstadoEscena::kitcher_key,
        true,
-       {{"Corridor", "chest of drawers"}, {"WestCorridor", "table"}, {"Hall", "table"}, {"GunRoom", "side table"}}},
+       {{"Corridor", "chest of drawers"}, {"WestCorridor", "table"}, {"GunRoom", "side table"}}},
       {lay_as<ClassKey>,
        {"class_key", {"Music room key", "Ключ от музыкального класса"}, "drop_key_1"},
        &EstadoEscena::class_key,
@@ -98,15 +99,6 @@ const std::vector<Drawn>& drawn() {
        &EstadoEscena::screwdrivers,
        true,
        {{"Garage", "rack"}, {"Bedroom", "side table"}, {"Kitchen", "chest of drawers"}}},
-      // The set-up has no list for it: the scene draws its place itself.
-      {lay_as<SecretKey>,
-       {"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"},
-       nullptr,
-       false,
-       {{"EastCorridor", "crate"},
-        {"WestCorridor", "nightstand"},
-        {"Hall", "bench"},
-        {"LivingRoom", "chest of drawers"}}},
   };
   return table;
 }
@@ -118,6 +110,11 @@ struct Laid {
   Place place;
 };
 
+/// The secret room's key, in one of these, which the spawner draws for the run: the set-up has no list for it.
+const Pickup secret_key{"secret_key", {"Ornate key", "Узорный ключ"}, "drop_key_1"};
+constexpr std::array<Place, 3> secret_key_places{
+    {{"EastCorridor", "crate"}, {"WestCorridor", "nightstand"}, {"LivingRoom", "chest of drawers"}}};
+
 const std::array laid{
     Laid{lay_as<keyCherd>, {"keyCherd", {"Old attic key", "Старый ключ от чердака"}, "drop_key_1"}, {"Loft", "table"}},
     Laid{lay_as<Knife>, {"Knife", {"His knife", "Его нож"}, "drop_metal_2"}, {"Kitchen", "block"}},
@@ -126,10 +123,20 @@ const std::array laid{
 
 const Pickup cartridge{"cartucho", {"Cartridge", "Патрон"}, "drop_metal_2"};
 
-Objeto& lay_on(HouseScene& scene, LayFn lay, const Pickup& pickup, const Place& place) {
+Pose resting_at(HouseScene& scene, const Pickup& pickup, const Place& place) {
   const art::PickupDesign& design = *art::pickup_design(pickup.hand_model);
-  const Pose spot = scene.house.room(place.room).spot(place.spot);
-  return lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)));
+  return resting_on(scene.house.room(place.room).spot(place.spot), art::model(pickup.hand_model, design.design));
+}
+
+Objeto& lay_on(HouseScene& scene, LayFn lay, const Pickup& pickup, const Place& place) {
+  return lay(scene.hud, pickup, resting_at(scene, pickup, place));
+}
+
+void lay_secret_key(HouseScene& scene) {
+  std::vector<Pose> places;
+  for (const Place& place : secret_key_places) places.push_back(resting_at(scene, secret_key, place));
+  Object& key = lay<SecretKey>(scene.hud, secret_key, places.front()).object();
+  leave_to_spawner(*scene.spawner, {&ObjectSpawner::secretKey, &ObjectSpawner::secretKeysPoints}, key, places);
 }
 
 /// The shotgun's cartridges are kept in drawers: in these rooms' first.
@@ -142,21 +149,38 @@ void lay_cartridges(HouseScene& scene) {
   }
 }
 
-/// The easiest run's own pliers, with a red key beside them, in place of the drawn pliers and the red key's chain.
+/// The easiest run's own pliers on the corridor's table, and the red key, which the player wakes holding, in place of
+/// the drawn pliers and the red key's chain.
 void lay_easy_kit(HouseScene& scene) {
   Object& kit = Object::create("Easy kit");
   const Pose table = scene.house.room("Corridor").spot("table");
+  Ref<LlaveRoja> red;
   for (const auto& [lay, pickup, beside] :
        {std::tuple{LayFn{lay_as<Pinza>}, Pickup{"pinza", {"Pliers", "Плоскогубцы"}, "drop_metal_2"}, -0.15F},
         std::tuple{LayFn{lay_as<LlaveRoja>}, Pickup{"llaveRoja", {"Red key", "Красный ключ"}, "drop_key_2"}, 0.15F}}) {
     const Pose spot{table.position + table.rotation * Vec3{beside, 0, 0}, table.rotation};
     const art::PickupDesign& design = *art::pickup_design(pickup.hand_model);
-    lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)))
-        .object()
-        .set_parent(kit, Keep::world_pose);
+    Objeto& thing = lay(scene.hud, pickup, resting_on(spot, art::model(pickup.hand_model, design.design)));
+    thing.object().set_parent(kit, Keep::world_pose);
+    if (const Ref key = Ref<Objeto>{thing}.as<LlaveRoja>()) red = key;
   }
+  // Shown with the kit, it hands the key over as the run starts.
+  red->object().add<LlaveRojaControl>().llaveRoja = red;
   kit.set_active(false);
   scene.setup->nojnizi = kit;
+}
+
+/// On the easiest run what the way out needs glows faintly, so that it is seen across a dark room: the copies of the
+/// kinds that the set-up draws there, and the run's own pliers and red key.
+void light_the_finds(HouseScene& scene) {
+  EstadoEscena& setup = *scene.setup;
+  auto glowing = std::make_shared<Material>(*art::finish::porcelain.material());
+  glowing->set_emission(Color::hex(0x9A7434));
+  setup.nuevoMaterial = std::move(glowing);
+  for (const Refs<Object>* copies : {&setup.tenazas, &setup.books, &setup.car_key, &setup.class_key, &setup.gasoline}) {
+    setup.objetosParaCambiarМатериал.insert(setup.objetosParaCambiarМатериал.end(), copies->begin(), copies->end());
+  }
+  for (Object* thing : setup.nojnizi->children()) setup.objetosParaCambiarМатериал.emplace_back(*thing);
 }
 
 /// A coat of his on the back passage's third peg, beside the two that hang there for good: it can be taken down, and is
@@ -175,19 +199,14 @@ void lay_pickups(HouseScene& scene) {
   for (const Drawn& kind : drawn()) {
     Refs<Object> copies;
     for (const Place& place : kind.places) copies.emplace_back(lay_on(scene, kind.lay, kind.pickup, place).object());
-    if (kind.copies) {
-      if (kind.starts_off) EstadoEscena::desactivar_objetos(copies);
-      (*scene.setup).*kind.copies = std::move(copies);
-    } else {
-      const Ref<Object> kept = chance().pick(copies);
-      for (const Ref<Object>& copy : copies) {
-        if (copy != kept) destroy(copy);
-      }
-    }
+    if (kind.starts_off) EstadoEscena::desactivar_objetos(copies);
+    (*scene.setup).*kind.copies = std::move(copies);
   }
+  lay_secret_key(scene);
   for (const Laid& thing : laid) lay_on(scene, thing.lay, thing.pickup, thing.place);
   lay_cartridges(scene);
   lay_easy_kit(scene);
+  light_the_finds(scene);
   hang_a_coat(scene);
 }
 

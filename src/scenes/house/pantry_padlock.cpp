@@ -59,6 +59,27 @@ Refs<WorldText> daub_digits(HouseScene& scene) {
   return digits;
 }
 
+/// Somebody kept here before marked, beside each digit, where it comes in the code: in one of these hands in each run.
+void mark_the_order(HouseScene& scene, const Refs<WorldText>& digits) {
+  constexpr std::array<std::array<std::string_view, 3>, 3> hands{{
+      {"I", "II", "III"},
+      {"|", "||", "|||"},
+      {"(1)", "(2)", "(3)"},
+  }};
+  for (const auto& hand : hands) {
+    Object& marks = Object::create(fmt::format("Code order marked {}", hand[0]));
+    marks.set_parent(*scene.house.root, Keep::world_pose);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      Object& mark = marks.add_child(fmt::format("Mark in the {}", art::code_rooms[i]));
+      const Pose digit = digits[i]->object().pose();
+      mark.set_pose({digit.position + digit.rotation * Vec3{0.24F, -0.1F, 0}, digit.rotation});
+      mark.add<WorldText>(std::string{hand[i]}, 14, Color::hex(0x8C1E14)).area = {40, 20};
+    }
+    marks.set_active(false);
+    scene.setup->codes.emplace_back(marks);
+  }
+}
+
 void lay_notes(HouseScene& scene) {
   const Pickup note{"codigo", {"Scrap of paper", "Клочок бумаги"}, "drop_soft_1"};
   const art::PickupDesign& design = *art::pickup_design(note.hand_model);
@@ -146,6 +167,7 @@ void add_pantry_padlock(HouseScene& scene) {
   Padlock& padlock = lock.add<Padlock>();
   padlock.wheels = wheels;
   padlock.combinationTexts = daub_digits(scene);
+  mark_the_order(scene, padlock.combinationTexts);
   padlock.firstDoor = first.leaf;
   padlock.secondDoor = second.leaf;
   padlock._padlock = lock;

@@ -47,22 +47,17 @@ const std::array<PagePlaces, 2> pages{{
      {{{"Bathroom", "basin"}, {"CoalPassage", "shelf"}, {"GunRoom", "cupboard"}}}},
 }};
 
-/// One copy of the page is kept, drawn among its places.
-Ref<Object> lay_page(HouseScene& scene, const PagePlaces& page) {
-  const art::PickupDesign& design = *art::pickup_design(page.pickup.hand_model);
-  Refs<Object> copies;
-  for (const auto& [room, spot] : page.places) {
-    const Pose where = resting_on(scene.house.room(room).spot(spot), art::model(page.pickup.hand_model, design.design));
-    PagesOctaves& copy = lay<PagesOctaves>(scene.hud, page.pickup, where);
-    copy.tipo = page.tipo;
-    copy.liviano = true;
-    copies.emplace_back(copy.object());
-  }
-  const Ref<Object> kept = chance().pick(copies);
-  for (const Ref<Object>& copy : copies) {
-    if (copy != kept) destroy(copy);
-  }
-  return kept;
+/// Laid once; the spawner puts it in one of its places.
+Ref<Object> lay_page(HouseScene& scene, const PagePlaces& page, Refs<Object> ObjectSpawner::* group,
+                     Refs<Object> ObjectSpawner::* points) {
+  const art::Model& looks = art::model(page.pickup.hand_model, art::pickup_design(page.pickup.hand_model)->design);
+  std::vector<Pose> places;
+  for (const auto& [room, spot] : page.places) places.push_back(resting_on(scene.house.room(room).spot(spot), looks));
+  PagesOctaves& sheet = lay<PagesOctaves>(scene.hud, page.pickup, places.front());
+  sheet.tipo = page.tipo;
+  sheet.liviano = true;
+  leave_to_spawner(*scene.spawner, {group, points}, sheet.object(), places);
+  return sheet.object();
 }
 
 WorldText& letter(Object& parent, std::string name, const Pose& where, std::string text, float size, Color color) {
@@ -175,8 +170,10 @@ void add_stand(HouseScene& scene, PianoMechanic& piano) {
   surface.box = letter(desk, "Missing pages", {{0, 0.05F, 0.01F}, from_euler({0, 180, 0})}, "· · ·  I  ·  II  · · ·",
                        2.2F, Color::hex(0x807058))
                     .object();
-  surface.realOctave1 = lay_page(scene, pages[0]);
-  surface.realOctave2 = lay_page(scene, pages[1]);
+  surface.realOctave1 =
+      lay_page(scene, pages[0], &ObjectSpawner::primeraOctava, &ObjectSpawner::primeraOctavaSpawnPoints);
+  surface.realOctave2 =
+      lay_page(scene, pages[1], &ObjectSpawner::segundaOctava, &ObjectSpawner::segundaOctavaSpawnPoints);
 
   // Now and then, once the pages are up, a doll is found sitting on the piano.
   Object& doll =

@@ -37,4 +37,13 @@ Object& lay_pickup(const Hud& hud, const Pickup& pickup, const Pose& where) {
   return thing;
 }
 
+void leave_to_spawner(ObjectSpawner& spawner, SpawnGroup group, Object& thing, const std::vector<Pose>& places) {
+  thing.set_active(false);
+  (spawner.*group.things).emplace_back(thing);
+  for (const Pose& place : places) {
+    Object& point = spawner.object().add_child(fmt::format("{}'s place", thing.name())).set_pose(place);
+    (spawner.*group.points).emplace_back(point);
+  }
+}
+
 }  // namespace encerrado::scenes

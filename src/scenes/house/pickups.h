@@ -2,6 +2,7 @@
 
 #include "art/modelling/model.h"
 #include "engine/audio/audio_clip.h"
+#include "game/house/pickups.h"
 #include "game/player/objeto.h"
 #include "scenes/player/hud.h"
 
@@ -21,6 +22,15 @@ Pose resting_on(const Pose& spot, const art::Model& looks);
 
 /// Lies at rest where it is put, waiting to be taken.
 Object& lay_pickup(const Hud& hud, const Pickup& pickup, const Pose& where);
+
+/// One of the spawner's groups: what it moves, and where to.
+struct SpawnGroup {
+  Refs<Object> ObjectSpawner::* things;
+  Refs<Object> ObjectSpawner::* points;
+};
+
+/// Out of the run until the house's spawner puts it on one of `places`, drawn for it, and shows it.
+void leave_to_spawner(ObjectSpawner& spawner, SpawnGroup group, Object& thing, const std::vector<Pose>& places);
 
 template <class T>
 T& lay(const Hud& hud, const Pickup& pickup, const Pose& where) {

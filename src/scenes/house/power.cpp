@@ -82,18 +82,29 @@ struct Place {
 // None lies in the garage or the cell, which the panel powers the way to.
 const std::array<std::array<Place, 3>, 3> tube_places{{
     {{{"Nursery", "table"}, {"Hall", "bench"}, {"WestCorridor", "stool"}}},
-    {{{"CoalPassage", "shelf"}, {"Hall", "chest of drawers"}, {"Bathroom", "basin"}}},
+    {{{"Workshop", "rack"}, {"Hall", "chest of drawers"}, {"Yard", "barrel"}}},
     {{{"ColdRoom", "block"}, {"LivingRoom", "sofa"}, {"Kitchen", "cupboard"}}},
 }};
 
-/// Each tube in one of its three places, drawn for the run.
+/// The spawner's group of each tube, the smallest first.
+constexpr std::array<SpawnGroup, 3> tube_groups{{
+    {&ObjectSpawner::primeraColba, &ObjectSpawner::primeraColbaSpawnPoints},
+    {&ObjectSpawner::segundaColba, &ObjectSpawner::segundaColbaSpawnPoints},
+    {&ObjectSpawner::terceraColba, &ObjectSpawner::terceraColbaSpawnPoints},
+}};
+
+/// Each tube, which the spawner puts in one of its three places for the run.
 Ref<Object> lay_tube(HouseScene& scene, int kind) {
-  const Pickup& pickup = tube_pickups.at(static_cast<std::size_t>(kind));
+  const auto i = static_cast<std::size_t>(kind);
+  const Pickup& pickup = tube_pickups.at(i);
   const art::Model& looks = art::model(pickup.hand_model, art::pickup_design(pickup.hand_model)->design);
-  const Place place = chance().pick(tube_places.at(static_cast<std::size_t>(kind)));
-  Tubes& tube = lay<Tubes>(scene.hud, pickup, resting_on(scene.house.room(place.room).spot(place.spot), looks));
+  std::vector<Pose> places;
+  for (const Place& place : tube_places.at(i))
+    places.push_back(resting_on(scene.house.room(place.room).spot(place.spot), looks));
+  Tubes& tube = lay<Tubes>(scene.hud, pickup, places.front());
   tube.tipo = static_cast<Tubes::Tipo>(kind);
   tube.object().set_name(std::string{pickup.hand_model});
+  leave_to_spawner(*scene.spawner, tube_groups.at(i), tube.object(), places);
   return tube.object();
 }
 

@@ -3,6 +3,7 @@
 #include "art/pickups/pickups.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
@@ -93,16 +94,24 @@ Puerta& ordinary(const HungDoor& door) {
   return door.leaf->add<Puerta>();
 }
 
+/// The easiest run leaves the kitchen open: there the set-up shows the door as it really is, which takes its padlock
+/// off before the first frame.
+void add_kitchen_lock(HouseScene& scene, KitcherLock& lock) {
+  Object& open = Object::create("Kitchen door without its padlock");
+  open.add<TimelineDirector>(Timeline{}.signal(0,
+                                               [door = scene.house.door("Kitchen"), lock = Ref{lock.object()}] {
+                                                 destroy(lock);
+                                                 ordinary(door);
+                                               }))
+      .play_on_enable = true;
+  open.set_active(false);
+  scene.setup->RealKitcherDoor = open;
+}
+
 void lock_doors(HouseScene& scene) {
-  const EstadoJuego& run = run_settings();
   constexpr art::Finish brass = finish::brass.shaded(0.8F);
   constexpr art::Finish iron = finish::iron;
-  if (run.dificultad == EstadoJuego::Dificultad::Facil) {
-    // The easiest run leaves the kitchen open.
-    ordinary(scene.house.door("Kitchen"));
-  } else {
-    padlock<KitcherLock>(scene, "Kitchen", brass);
-  }
+  add_kitchen_lock(scene, padlock<KitcherLock>(scene, "Kitchen", brass));
   padlock<TrabaCellar>(scene, "Workshop", iron);
   padlock<LockClass>(scene, "MusicRoom", brass);
   padlock<TrabaCherdak>(scene, "Attic", finish::rust);
@@ -114,7 +123,8 @@ void lock_doors(HouseScene& scene) {
 // The red key: the empty bucket filled at the kitchen sink melts the ice round the safe key, which opens the study's
 // safe.
 
-void add_sink(HouseScene& scene, Object& empty_bucket) {
+/// The bucket that the sink fills, which the ice takes.
+Object& add_sink(HouseScene& scene, Object& empty_bucket) {
   const Pose place = scene.house.place("sink");
   art::stand(*scene.house.root, "Kitchen sink", art::kitchen_sink, place);
   const Pose basin = offset(place, {0, art::sink_basin, 0.3F});
@@ -137,9 +147,10 @@ void add_sink(HouseScene& scene, Object& empty_bucket) {
     play_clip_at_point(load_sound("tap_water"), at.position(), 0.5F);
   })});
   tap.add<WatterToBucket>();
+  return full.object();
 }
 
-void add_ice(HouseScene& scene) {
+void add_ice(HouseScene& scene, Object& full_bucket) {
   const Pose place = scene.house.place("ice");
   art::stand(*scene.house.root, "Drain", art::drain, place);
   Object& block = fitting("Ice", offset(place, {0, 0.05F, 0}), art::ice_block).set_layer(layer::Elemento);
@@ -168,6 +179,8 @@ void add_ice(HouseScene& scene) {
   ice_& melting = block.add<ice_>();
   melting.animator = block.get<Animator>();
   melting.uiManager = scene.hud.messages;
+  // Its water is spent on the ice: the bucket that is put down by the drain goes with it.
+  melting.bucket_del = full_bucket;
   melting.noBucketTextEnglish = "The key is frozen in. Warm water would melt it.";
   melting.noBucketTextEspañol = "Ключ вмёрз в лёд. Тёплая вода растопила бы его.";
   scene.setup->red_key = frozen;
@@ -314,7 +327,13 @@ void add_attic_ways(HouseScene& scene) {
                        .object());
   lay_at<CherdakKey2>(scene, {"cherdak_key2", {"Inner attic key", "Ключ от дальнего чердака"}, "drop_key_2"},
                       scene.house.place("vent_key"));
-  lay_at<Board>(scene, {"Board", {"Plank", "Доска"}, "drop_wood_1"}, scene.house.room("BoxRoom").spot("crate"));
+  const Pose crate = scene.house.room("BoxRoom").spot("crate");
+  Board& plank = lay_at<Board>(scene, {"Board", {"Plank", "Доска"}, "drop_wood_1"}, crate);
+  // Where it lay for years the crate's lid is clean: taking it shows the mark that it leaves in the dust.
+  Object& mark = scene.house.root->add_child("Plank's mark in the dust").set_pose(crate);
+  art::show(mark, art::model(mark.name(), art::plank_mark));
+  mark.set_active(false);
+  plank.myObject = mark;
 
   const Pose gap = scene.house.place("board_gap");
   Object& edge = Object::create("Board gap").set_layer(layer::Elemento).set_pose(offset(gap, {0, 0.02F, -1.25F}));
@@ -329,6 +348,8 @@ void add_attic_ways(HouseScene& scene) {
       gap);
   bridge.set_layer(layer::PisoAgente).set_active(false);
   place.actionPlace = bridge;
+  // The plank in the hand is the one laid across: it is put down there, and is gone from the hand.
+  place.boardObject = plank.object();
   // Across the near edge, where it stops a jump over the gap but not the eye, until the board takes its place.
   Object& barrier = Object::create("Board gap's barrier").set_layer(layer::EstaticoLigeroAlSonido);
   barrier.set_pose(offset(gap, {0, 1.3F, -1.1F})).add<BoxCollider>(Vec3{2.2F, 2.6F, 0.1F});
@@ -343,8 +364,7 @@ void add_room_locks(HouseScene& scene) {
       lay_at<bucket_without_water>(scene, {"bucket_without_water", {"Empty bucket", "Пустое ведро"}, "drop_bucket_2"},
                                    scene.house.room("Bathroom").spot("stool"))
           .object();
-  add_sink(scene, empty_bucket);
-  add_ice(scene);
+  add_ice(scene, add_sink(scene, empty_bucket));
   add_safe(scene);
   add_vice(scene, add_chest(scene));
   add_sliding_bookcase(scene);

@@ -88,9 +88,10 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& starting_sta
         {"caja_de_madera", {"E_Caja"}}, {"escopeta", {"E_Escopeta"}}, {"agarrar", {"E_Agarrar"}},
         {"book", {"E_Botella_1"}},
     };
-    for (const std::string_view name : {"llaveOxidada", "llaveRoja", "llaveAzul", "keyCherd", "keyKitchern",
-                                        "cherdak_key", "cherdak_key2", "key_hamok", "cellar_key", "secret_key",
-                                        "safe_key", "b_key", "car_key", "battery", "gasoline", "class_key"}) {
+    for (const std::string_view name :
+         {"llaveOxidada", "llaveRoja", "llaveAzul", "keyCherd", "keyKitchern", "cherdak_key", "cherdak_key2",
+          "key_hamok", "cellar_key", "secret_key", "safe_key", "b_key", "car_key", "battery", "gasoline", "class_key",
+          "martillo"}) {
       states[std::string{name}] = {"E_Llave"};
     }
     for (int page = 1; page <= 4; ++page) states[fmt::format("page{}", page)] = {fmt::format("E_Bottela{}", page)};
