@@ -84,7 +84,11 @@ void Passage::electrocutar() {
 
 void Ladder::accion_general() {
   // A second climb during the black screen would leave him at one end and believing he is at the other.
-  if (!climb_.running()) climb_ = start(climb(isAtTop));
+  if (climb_.running()) return;
+  // He may have left the loft by other means than the ladder (a death sends him back to the bedroom), so the way is
+  // taken from the end he is at, not from the last climb.
+  if (player) isAtTop = player->position().y > (top.y + bottom.y) / 2;
+  climb_ = start(climb(isAtTop));
 }
 
 Sequence Ladder::climb(bool down) {
