@@ -30,6 +30,10 @@ const TourLeg graves{
       const Vec3 at = hatch->position();
       const auto look = [&](const std::string& name) { shoot_from(session, at + Vec3{-0.3F, 0.05F, -1.2F}, at, name); };
       look("vent_hatch_bolted");
+      // Behind it, the latch, and the branch's end open into the garage's loft.
+      const Vec3 latch = find<OpenVent>()->position();
+      shoot_from(session, at + Vec3{0.9F, 0.05F, 1.6F}, latch + Vec3{0, -0.05F, 0}, "vent_latch");
+      shoot_from(session, at + Vec3{0.2F, 0.05F, 0.6F}, at + Vec3{0, -0.1F, 3}, "vent_branch_into_the_loft");
       const Ref<Object> tool = *std::ranges::find_if(EstadoEscena::estadoEscena->screwdrivers, &Object::active);
       tool->get<Screwdriver>()->accion_general();
       for (const Ref<VentBolt>& bolt : hatch->bolts) bolt->accion_general();

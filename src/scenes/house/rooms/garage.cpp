@@ -27,7 +27,8 @@ void furnish_garage(Decorator& room) {
   room.cobwebs();
 }
 
-/// Boarded over the garage and out of his reach: somebody hid up here before the player did, and counted the days.
+/// Boarded over the garage and out of his reach: somebody hid up here before the player did, and counted the days. A
+/// hole low in its south wall is the end of the vent's fan branch.
 void furnish_garage_loft(Decorator& room) {
   room.reserve("garage_ladder_top", room.floor(9.4F, -3.2F));
   bare_bulb(room.ceiling(11, -1.5F).at({0, 0.9F, 0}), {.intensity = 0.7F, .range = 7});
@@ -37,9 +38,8 @@ void furnish_garage_loft(Decorator& room) {
   mark(room.wall(east, 0.4F, 1.1F), "tally", {1.3F, 1.3F});
   papers(room.floor(12, -0.3F), 4, 0.6F);
   shrouded(room.floor(9.4F, 0.9F, 20), {1.4F, 1, 0.8F});
-  crates(room.floor(13.1F, -4.1F, 270));
+  crates(room.floor(8.8F, -1.3F, 90));
   suitcase(room.floor(10.9F, -4.2F, 80));
-  room.joists();
   room.cobwebs();
 }
 
