@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "engine/physics/character_controller.h"
 #include "game/flow/estado_escena.h"
+#include "game/house/doors.h"
 #include "game/house/vent_hatch.h"
 #include "tour/staging.h"
 
@@ -25,6 +26,10 @@ const TourLeg graves{
       row->correctGrave->accion_general();
       session.wait(4.6F);
       shoot_from(session, middle + Vec3{-1.5F, 2.2F, 4.2F}, middle, "graves_right_one_dug");
+      // The gate in the far wall, chained: tried, it rattles.
+      const Ref<Object> gate = find<LockedDoors>()->object();
+      shoot_from(session, gate->position() + Vec3{-1.2F, 0.7F, 3}, gate->position(), "yard_gate");
+      gate->get<LockedDoors>()->accion_general();
 
       const Ref<VentHatch> hatch = find<VentHatch>();
       const Vec3 at = hatch->position();

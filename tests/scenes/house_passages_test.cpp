@@ -8,6 +8,7 @@
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
+#include "game/house/doors.h"
 #include "game/house/fissure.h"
 #include "game/house/gancho.h"
 #include "game/house/openables.h"
@@ -24,6 +25,7 @@
 #include "game/psychopath/vista_psicopata.h"
 #include "scenes/house/plan.h"
 #include "support/in_the_house.h"
+#include "support/pointing.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -168,6 +170,24 @@ TEST_F(HousePassages, TheRackInTheColdRoomSlidesOnceFromACrackThatIsLiveUntilThe
   EXPECT_LT(player().position().z, -16.8F) << "not through to the ossuary";
   squeeze(cut);
   EXPECT_GT(player().position().z, -15.2F) << "no way back into the cold room";
+}
+
+TEST_F(HousePassages, TheYardsGateCanBeTriedButNeitherSwingsNorLetsThePlayerOut) {
+  LockedDoors& gate = *find<LockedDoors>();
+  const Object& hinge = *gate.object().parent()->parent();
+  stand_at(gate.position() + Vec3{0, 0, 1.2F});
+  run_frames(1);
+  EXPECT_EQ(gate.accion, Elemento::Accion::Agarrar);
+  const Quat shut = gate.object().rotation();
+  gate.accion_general();
+  run_for(1);
+  EXPECT_EQ(gate.object().rotation(), shut) << "it swung";
+  EXPECT_EQ(gate.accion, Elemento::Accion::Agarrar) << "tried once and no more";
+  player().object().set_euler({0, 180, 0});
+  set_key(Key::W, true);
+  run_for(1);
+  set_key(Key::W, false);
+  EXPECT_GT(player().position().z, hinge.position().z + 0.2F) << "out through the yard's wall";
 }
 
 TEST_F(HousePassages, TheCoalHoleLeadsIntoTheColdRoomAndBackAndTellsAChaserWhereHeWentIn) {
