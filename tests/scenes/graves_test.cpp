@@ -9,6 +9,7 @@
 #include "game/player/cartera.h"
 #include "game/player/fp_controller.h"
 #include "game/player/player_damage.h"
+#include "game/player/vista.h"
 #include "game/services/achievement_tracker.h"
 #include "game/text/ui_cmanager.h"
 #include "scenes/house/plan.h"
@@ -140,7 +141,7 @@ TEST_F(VentHatches, FromTheGaragesLoftTheLatchBehindTheGrilleKnocksItOffWithItsB
   tap_key(*this, Key::C);
   run_for(1);
   Jugador& player = *find<Jugador>();
-  player.object().set_position({12.4F, scenes::level::upper + 0.6F, -3.6F}).set_euler({0, 180, 0});
+  player.object().set_position({12.7F, scenes::level::upper + 0.6F, -3.6F}).set_euler({0, 180, 0});
   run_for(0.3F);
   set_key(Key::W, true);
   ASSERT_TRUE(run_until([&] { return player.position().z < -6.6F; }, 3))
@@ -151,7 +152,8 @@ TEST_F(VentHatches, FromTheGaragesLoftTheLatchBehindTheGrilleKnocksItOffWithItsB
   std::vector<Ref<Object>> bolts;
   for (const Ref<VentBolt>& bolt : hatch->bolts) bolts.emplace_back(bolt->object());
   OpenVent& latch = *find<OpenVent>();
-  EXPECT_LT(distance(latch.position(), find<Camara>()->position()), 1.6F) << "out of the crawler's reach";
+  EXPECT_LT(distance(latch.position(), find<Camara>()->position()), Vista::vista->distancia_minima)
+      << "out of the crawler's reach";
   latch.accion_general();
   run_frames(2);
   EXPECT_TRUE(hatch->hasOpened) << "with every bolt in";

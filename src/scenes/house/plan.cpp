@@ -111,7 +111,7 @@ constexpr Opening holes[] = {
     {"VentMouth",        bare,     {8, upper, -8.5F},       west,  {1.2F, 1.3F}},
     {"VentFan",          bare,     {12.4F, upper, -7.7F},    north, duct_section},
     {"VentChute",        bare,     {12.4F, upper, -9.3F},    south, duct_section},
-    {"VentFanLoft",      bare,     {12.4F, upper, -5},      north, duct_section},
+    {"VentFanLoft",      bare,     {12.7F, upper, -5},      north, duct_section},
     {"BedroomWindowW",   window,   {-9, upper + sill, 2},  south, sash},
     {"BedroomWindowE",   window,   {-6.6F, upper + sill, 2}, south, sash},
     {"BathroomWindow",   window,   {-11, upper + 1.3F, -5.25F}, east, {1.1F, 1.3F}},
