@@ -95,6 +95,11 @@ Sequence Ladder::climb(bool down) {
   if (CanvasBlackAction) CanvasBlackAction->play("black_screen");
   set_free(false);
   co_await seconds(TimeOff);
+  // Killed on the ladder, he has been taken back to where he wakes, and the death gives the controls back itself.
+  if (const Ref<Jugador> life = player ? player->get<Jugador>() : Ref<Jugador>{}; life && life->muerto) {
+    set_enabled(vision_ai, true);
+    co_return;
+  }
   if (player) player->set_position(down ? bottom : top);
   isAtTop = !isAtTop;
   set_free(true);

@@ -144,6 +144,15 @@ TEST_F(InTheHouse, TheAtticLadderBlacksTheScreenOutAndPutsThePlayerAtItsOtherEnd
     run_for(attic.TimeOff + 0.7F);
     EXPECT_THAT(player.position(), IsNear(Ladder::bottom, 0.05F)) << "and from the top, down";
   }
+
+  // Killed while the screen is black: he is not put on the ladder's top, nor given his legs, while he is dead.
+  attic.accion_general();
+  run_for(0.5F);
+  player.morir(true);
+  run_for(attic.TimeOff);
+  EXPECT_GT(distance(player.position(), Ladder::top), 1) << "carried up the ladder dead";
+  EXPECT_FALSE(legs.enabled());
+  EXPECT_TRUE(sight.enabled());
 }
 
 TEST_F(InTheHouse, AFallOfFiveMetresStunsAndLamesButALittleLessDoesNot) {
