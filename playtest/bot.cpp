@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
+#include "game/house/passages.h"
 #include "game/menu/administrador_codigo.h"
 #include "game/menu/estado_menu.h"
 #include "game/player/camara.h"
@@ -134,6 +135,22 @@ void Bot::climb(const LadderMovement& ladder, Vec3 facing, bool up) {
   session.wait(0.3F);
   controls.walk(Vec2{0});
   session.wait(0.3F);
+}
+
+void Bot::climb(const Ladder& ladder) {
+  const float middle = (Ladder::top.y + Ladder::bottom.y) / 2;
+  const bool up = feet().y < middle;
+  // Its rungs before the face from below, its handhold over the hatch's rim from above.
+  const Vec3 line = up ? Ladder::bottom : Ladder::top;
+  const Vec3 rungs = ladder.object().position();
+  look_at({rungs.x, line.y + (up ? 0.4F : -0.6F), rungs.z});
+  session.expect("the ladder to be usable", [] { return Vista::vista->obtener_elemento() >= 0; }, 3);
+  controls.use();
+  session.expect(
+      up ? "to be put at the ladder's top" : "to be put at the ladder's foot",
+      [&] { return (feet().y > middle) == up; }, ladder.TimeOff + 2);
+  // Until the screen clears.
+  session.wait(0.6F);
 }
 
 void Bot::look_at(Vec3 point) {

@@ -7,8 +7,9 @@
 #include "scout.h"
 
 namespace encerrado {
+class Ladder;
 class LadderMovement;
-}
+}  // namespace encerrado
 
 namespace encerrado::playtest {
 
@@ -70,6 +71,8 @@ public:
   /// From beside one end of the ladder: faces along `facing`, walks onto it and holds forward (up) or back (down)
   /// until it lets go at the other end.
   void climb(const LadderMovement& ladder, Vec3 facing, bool up);
+  /// From beside one end of the ladder whose screen goes black: uses it and waits to be put at the other end.
+  void climb(const Ladder& ladder);
 
   void look_at(Vec3 point);
   /// One frame's turn towards the point; returns the degrees that are left.

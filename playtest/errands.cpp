@@ -78,7 +78,7 @@ bool room_is_open(std::string_view room) {
     return !shelf || shelf->abierto;
   }
   if (room == "Cell") return lift_powered(find<CustomMovement>()->electricalPanel) && room_is_open("Garage");
-  if (room == "Garage" || room == "LiftShaft") {
+  if (room == "Garage" || room == "GarageLoft" || room == "LiftShaft") {
     const Ref<DoorInteraction> door = find<DoorInteraction>();
     return !door || door->isDoorOpened;
   }
@@ -116,21 +116,14 @@ bool within_reach(Bot& bot, const Object& thing) {
 void climb_towards(Bot& bot, const Object& thing) {
   const bool up = in_the_attic(thing.position());
   if (up == in_the_attic(Bot::feet())) return;
-  const LadderMovement& ladder = *find<LadderMovement>();
-  const Vec3 foot = ladder.ladderBottom->position() + Vec3{0, -1, 1.3F};
-  const Vec3 top = ladder.ladderTop->position() + Vec3{0, -1, up ? 1.6F : 0.5F};
-  // A way to its foot that brushes past the ladder takes the bot up it.
-  try {
-    bot.walk_to(up ? foot : top);
-  } catch (const Died&) {
-    throw;
-  } catch (const Stuck&) {
-    if (in_the_attic(Bot::feet()) != up) throw;
-  }
-  if (in_the_attic(Bot::feet()) != up) bot.climb(ladder, axis::back, up);
+  const Vec3 foot = Ladder::bottom + Vec3{0, -1, 1.3F};
+  const Vec3 top = Ladder::top + Vec3{0, -1, up ? 1.6F : 0.5F};
+  bot.walk_to(up ? Ladder::bottom + Vec3{0, -1, 0.5F} : top);
+  bot.climb(*find<Ladder>());
+  if (in_the_attic(Bot::feet()) != up) throw Stuck{up ? "to climb into the loft" : "to climb down from the loft"};
   // Clear of the ladder's foot, where the way-finding finds no floor.
-  bot.walk_to(up ? top : foot);
   if (!up) bot.step_to(foot + Vec3{0, 0, 0.8F}, 1.5F);
+  bot.walk_to(up ? top : foot);
 }
 
 void use(Bot& bot, const Object& thing) {

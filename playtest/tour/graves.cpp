@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "engine/physics/character_controller.h"
 #include "game/flow/estado_escena.h"
+#include "game/house/doors.h"
 #include "game/house/vent_hatch.h"
 #include "tour/staging.h"
 
@@ -25,11 +26,19 @@ const TourLeg graves{
       row->correctGrave->accion_general();
       session.wait(4.6F);
       shoot_from(session, middle + Vec3{-1.5F, 2.2F, 4.2F}, middle, "graves_right_one_dug");
+      // The gate in the far wall, chained: tried, it rattles.
+      const Ref<Object> gate = find<LockedDoors>()->object();
+      shoot_from(session, gate->position() + Vec3{-1.2F, 0.7F, 3}, gate->position(), "yard_gate");
+      gate->get<LockedDoors>()->accion_general();
 
       const Ref<VentHatch> hatch = find<VentHatch>();
       const Vec3 at = hatch->position();
       const auto look = [&](const std::string& name) { shoot_from(session, at + Vec3{-0.3F, 0.05F, -1.2F}, at, name); };
       look("vent_hatch_bolted");
+      // Behind it, the latch, and the branch's end open into the garage's loft.
+      const Vec3 latch = find<OpenVent>()->position();
+      shoot_from(session, at + Vec3{0.9F, 0.05F, 1.6F}, latch + Vec3{0, -0.05F, 0}, "vent_latch");
+      shoot_from(session, at + Vec3{0.2F, 0.05F, 0.6F}, at + Vec3{0, -0.1F, 3}, "vent_branch_into_the_loft");
       const Ref<Object> tool = *std::ranges::find_if(EstadoEscena::estadoEscena->screwdrivers, &Object::active);
       tool->get<Screwdriver>()->accion_general();
       for (const Ref<VentBolt>& bolt : hatch->bolts) bolt->accion_general();

@@ -5,12 +5,16 @@
 #include "game/flow/estado_escena.h"
 #include "game/flow/jugador.h"
 #include "game/house/vent_hatch.h"
+#include "game/player/camara.h"
 #include "game/player/cartera.h"
 #include "game/player/fp_controller.h"
 #include "game/player/player_damage.h"
+#include "game/player/vista.h"
 #include "game/services/achievement_tracker.h"
 #include "game/text/ui_cmanager.h"
+#include "scenes/house/plan.h"
 #include "support/in_the_house.h"
+#include "support/pointing.h"
 
 namespace encerrado {
 namespace {
@@ -127,6 +131,40 @@ TEST_F(VentHatches, TheHatchOpensOnlyOnceEveryBoltIsOutDestroyedBoltsCounting) {
   EXPECT_EQ(messages.statusText->color.a, 0) << "and the message on the screen with it";
   run_for(3);
   EXPECT_EQ(messages.statusText->color.a, 0) << "for good, not faded out again";
+}
+
+/// From the garage's loft the player crawls into the fan branch behind the grille, and the latch there knocks the
+/// grille off, bolts and all, so that the way on along the vent is open.
+TEST_F(VentHatches, FromTheGaragesLoftTheLatchBehindTheGrilleKnocksItOffWithItsBolts) {
+  FP_Controller& legs = *find<FP_Controller>();
+  ASSERT_TRUE(run_until([&] { return legs.live(); }, 12)) << "to wake";
+  tap_key(*this, Key::C);
+  run_for(1);
+  Jugador& player = *find<Jugador>();
+  player.object().set_position({12.7F, scenes::level::upper + 0.6F, -3.6F}).set_euler({0, 180, 0});
+  run_for(0.3F);
+  set_key(Key::W, true);
+  ASSERT_TRUE(run_until([&] { return player.position().z < -6.6F; }, 3))
+      << "stuck on the way into the branch at " << fmt::format("{}", player.position());
+  set_key(Key::W, false);
+
+  const Ref hatch = find<VentHatch>();
+  std::vector<Ref<Object>> bolts;
+  for (const Ref<VentBolt>& bolt : hatch->bolts) bolts.emplace_back(bolt->object());
+  OpenVent& latch = *find<OpenVent>();
+  EXPECT_LT(distance(latch.position(), find<Camara>()->position()), Vista::vista->distancia_minima)
+      << "out of the crawler's reach";
+  latch.accion_general();
+  run_frames(2);
+  EXPECT_TRUE(hatch->hasOpened) << "with every bolt in";
+  EXPECT_FALSE(hatch->box->active());
+  EXPECT_TRUE(std::ranges::none_of(bolts, [](const Ref<Object>& bolt) { return static_cast<bool>(bolt); }))
+      << "bolts left hanging in the air";
+  run_for(VentHatch::gone_after + 0.5F);
+  set_key(Key::W, true);
+  EXPECT_TRUE(run_until([&] { return player.position().z < -8.2F; }, 4))
+      << "no way out along the vent from " << fmt::format("{}", player.position());
+  set_key(Key::W, false);
 }
 
 }  // namespace

@@ -3,23 +3,29 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/widget.h"
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
+#include "game/house/doors.h"
 #include "game/house/fissure.h"
 #include "game/house/gancho.h"
+#include "game/house/openables.h"
 #include "game/house/padlocks.h"
 #include "game/house/passages.h"
 #include "game/house/pickups.h"
 #include "game/layers.h"
+#include "game/player/camara.h"
 #include "game/player/fp_controller.h"
 #include "game/player/objetos_en_mano.h"
+#include "game/player/vista.h"
 #include "game/player/weapons/escopeta.h"
 #include "game/psychopath/psicopata.h"
 #include "game/psychopath/vista_psicopata.h"
 #include "scenes/house/plan.h"
 #include "support/in_the_house.h"
+#include "support/pointing.h"
 
 namespace encerrado::scenes {
 namespace {
@@ -120,6 +126,68 @@ TEST_F(HousePassages, TheFissureIsOfferedWithinReachRefusesTheShovelAndCarriesTh
   run_for(Fissure::carry_seconds);
   EXPECT_TRUE(player().get<FP_Controller>()->enabled());
   EXPECT_LT(player().position().x, 5.5F);
+}
+
+/// The ossuary's second crack, behind the cold room's rack: the rack slides out once and shows it, and the
+/// switchboard's cables kill in it until they are cut, as in the fissure.
+TEST_F(HousePassages, TheRackInTheColdRoomSlidesOnceFromACrackThatIsLiveUntilTheSwitchboardIsCut) {
+  Pasadiso& crack = *find<Pasadiso>();
+  DesplazamientoElemento& rack = *find<DesplazamientoElemento>();
+  const Vec3 in_the_cold_room{5.1F, cellar_body, -14.85F};
+  stand_at(in_the_cold_room);
+  const Vec3 at_the_wall = rack.position();
+  const auto aimed = [](const Object& thing) {
+    const Ref<Camara> eye = find<Camara>();
+    const auto hit =
+        physics::linecast(eye->position(), thing.position() + Vec3{0, 0.3F, 0}, Vista::aimable() | Vista::opaque());
+    return hit && hit->collider->owner().within(thing);
+  };
+  EXPECT_FALSE(aimed(crack.object())) << "the crack is in sight behind the rack";
+  rack.accion_general();
+  run_for(1.5F);
+  EXPECT_GT(distance(rack.position(), at_the_wall), 0.8F);
+  EXPECT_EQ(rack.accion, Elemento::Accion::SinAccion);
+  const Vec3 aside = rack.position();
+  rack.accion_general();
+  run_for(1.5F);
+  EXPECT_EQ(rack.position(), aside) << "slid a second time";
+  EXPECT_TRUE(aimed(crack.object()));
+
+  EXPECT_TRUE(crack.con_electricidad);
+  squeeze(crack);
+  EXPECT_TRUE(run_until([] { return player().muerto; }, 2)) << "squeezed through a live crack unharmed";
+
+  load_scene("EscenaJuego");
+  run_for(1);
+  find<CortadorDeElectricidad>()->accion_general();
+  Pasadiso& cut = *find<Pasadiso>();
+  EXPECT_FALSE(cut.con_electricidad) << "the switchboard does not cut it";
+  find<DesplazamientoElemento>()->accion_general();
+  stand_at(in_the_cold_room);
+  squeeze(cut);
+  run_for(1);
+  EXPECT_FALSE(player().muerto);
+  EXPECT_LT(player().position().z, -16.8F) << "not through to the ossuary";
+  squeeze(cut);
+  EXPECT_GT(player().position().z, -15.2F) << "no way back into the cold room";
+}
+
+TEST_F(HousePassages, TheYardsGateCanBeTriedButNeitherSwingsNorLetsThePlayerOut) {
+  LockedDoors& gate = *find<LockedDoors>();
+  const Object& hinge = *gate.object().parent()->parent();
+  stand_at(gate.position() + Vec3{0, 0, 1.2F});
+  run_frames(1);
+  EXPECT_EQ(gate.accion, Elemento::Accion::Agarrar);
+  const Quat shut = gate.object().rotation();
+  gate.accion_general();
+  run_for(1);
+  EXPECT_EQ(gate.object().rotation(), shut) << "it swung";
+  EXPECT_EQ(gate.accion, Elemento::Accion::Agarrar) << "tried once and no more";
+  player().object().set_euler({0, 180, 0});
+  set_key(Key::W, true);
+  run_for(1);
+  set_key(Key::W, false);
+  EXPECT_GT(player().position().z, hinge.position().z + 0.2F) << "out through the yard's wall";
 }
 
 TEST_F(HousePassages, TheCoalHoleLeadsIntoTheColdRoomAndBackAndTellsAChaserWhereHeWentIn) {

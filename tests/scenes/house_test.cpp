@@ -58,8 +58,9 @@ public:
 };
 
 TEST_F(HouseTest, EveryRoomWithADoorwayCanBeWalkedToFromTheBed) {
-  const std::set<std::string_view> by_other_ways{"Loft",      "Catwalk", "InnerAttic", "Vent", "VentFan",
-                                                 "VentChute", "Chute",   "Ossuary",    "Cell", "LiftShaft"};
+  const std::set<std::string_view> by_other_ways{"Loft",    "Catwalk",   "InnerAttic", "Vent",
+                                                 "VentFan", "VentChute", "Chute",      "Ossuary",
+                                                 "Cell",    "LiftShaft", "GarageLoft"};
   NavMesh& mesh = walkable();
   for (const Room& room : house.rooms) {
     if (by_other_ways.contains(room.name())) continue;

@@ -84,13 +84,22 @@ void Passage::electrocutar() {
 
 void Ladder::accion_general() {
   // A second climb during the black screen would leave him at one end and believing he is at the other.
-  if (!climb_.running()) climb_ = start(climb(isAtTop));
+  if (climb_.running()) return;
+  // He may have left the loft by other means than the ladder (a death sends him back to the bedroom), so the way is
+  // taken from the end he is at, not from the last climb.
+  if (player) isAtTop = player->position().y > (top.y + bottom.y) / 2;
+  climb_ = start(climb(isAtTop));
 }
 
 Sequence Ladder::climb(bool down) {
   if (CanvasBlackAction) CanvasBlackAction->play("black_screen");
   set_free(false);
   co_await seconds(TimeOff);
+  // Killed on the ladder, he has been taken back to where he wakes, and the death gives the controls back itself.
+  if (const Ref<Jugador> life = player ? player->get<Jugador>() : Ref<Jugador>{}; life && life->muerto) {
+    set_enabled(vision_ai, true);
+    co_return;
+  }
   if (player) player->set_position(down ? bottom : top);
   isAtTop = !isAtTop;
   set_free(true);

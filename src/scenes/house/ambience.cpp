@@ -35,6 +35,7 @@ constexpr std::array emitters{
     Emitter{"Vent", {10.5F, -8.5F}, 0.4F, "vent_air", 0.35F, 9},
     Emitter{"Yard", {-2.5F, -21}, 2, "yard_night", 0.55F, 32},
     Emitter{"Garage", {0, 0}, 2.5F, "rain", 0.3F, 14},
+    Emitter{"GarageLoft", {11, -1}, 2.6F, "rain", 0.35F, 12},
 };
 
 /// Places that ring while the player is in them, each with a quiet sound of its own.

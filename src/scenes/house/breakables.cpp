@@ -1,5 +1,6 @@
 #include "art/furniture/breakables.h"
 
+#include "art/furniture/joinery.h"
 #include "art/furniture/strongboxes.h"
 #include "art/psychopath/clips.h"
 #include "art/psychopath/figure.h"
@@ -19,6 +20,7 @@
 #include "game/player/ui_canvas.h"
 #include "game/player/weapons/bambu.h"
 #include "scenes/audio/sound_kit.h"
+#include "scenes/house/fixtures.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/pickups.h"
 #include "scenes/looks.h"
@@ -97,6 +99,24 @@ void add_blowpipe(HouseScene& scene) {
   }
 }
 
+constexpr Vec2 gate_size{1.2F, 1.9F};
+
+/// A plank gate in the yard's far wall, chained from the lane's side: tried, it rattles on its chain, and that is all.
+void add_yard_gate(HouseScene& scene) {
+  Room& yard = scene.house.room("Yard");
+  const Vec2 size = gate_size;
+  const Pose hinge = offset(yard.on_wall(Side::south, 2.4F), {-size.x / 2, 0, 0.03F});
+  const HungDoor gate = hang_door(*yard.object, "Yard gate", hinge, size, [size](art::Modeller m) {
+    art::plank_door(m.with(art::finish::driftwood.shaded(0.8F)), size);
+    // Its iron strap and the hasp of the chain, which hangs on the other side.
+    const art::Modeller iron = m.with(art::finish::rust);
+    for (const float y : {0.35F, 1.55F}) iron.block({0.05F, y - 0.03F, 0.045F}, {size.x - 0.05F, y + 0.03F, 0.055F});
+    iron.at({size.x - 0.18F, 1.05F, 0.06F}, {90, 0, 0}).cylinder(0.04F, 0.02F);
+  });
+  gate.leaf->add<LockedDoors>();
+  scene.hud.name(*gate.leaf, {"Gate", "Калитка"});
+}
+
 /// The second leaf of the final door, which only ever goes with the first, and a strongbox in the secret room that
 /// is for looking at.
 void add_dead_ends(HouseScene& scene) {
@@ -111,6 +131,7 @@ void add_dead_ends(HouseScene& scene) {
   art::show(box, art::model("strongbox", design));
   art::add_colliders(box, art::model("strongbox", design));
   box.add<CajaFuerte>();
+  add_yard_gate(scene);
 }
 
 /// The final door's keyhole: a look through it shows the front garden, where somebody crosses the path in the

@@ -1,47 +1,109 @@
 #include "scenes/house/climbing.h"
 
 #include "art/furniture/joinery.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/graphic.h"
 #include "game/flow/jugador.h"
+#include "game/house/passages.h"
 #include "game/layers.h"
 #include "game/player/climbing.h"
 #include "game/player/player_damage.h"
 #include "game/player/touch_controls.h"
+#include "game/psychopath/psicopata.h"
+#include "game/psychopath/vista_psicopata.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/widgets/widgets.h"
 
 namespace encerrado::scenes {
 namespace {
 
-/// The rules fix the two ends of the ladder's line: where a climber's body is at its foot and at its top.
-constexpr Vec3 ladder_bottom{-8.81F, 5.1F, -12.68F};
-constexpr Vec3 ladder_top{-8.81F, 8.365F, -12.68F};
-/// The ladder stands this far behind its line, between the climber and the hatch's far rim.
+/// The rules fix the two ends of the attic ladder: where a climber's body is put at its foot and at its top.
+constexpr Vec3 attic_bottom = Ladder::bottom;
+constexpr Vec3 attic_top = Ladder::top;
+/// A ladder stands this far behind its line, between the climber and the hatch's far rim.
 constexpr float ladder_behind_line = 0.59F;
-/// Around the line, from the box room's floor to a head's height over the loft's.
+/// Around the line, from the floor below to a head's height over the one above.
 constexpr Vec2 ladder_reach{0.8F, 0.8F};
+/// How long the screen stays black for a climb of the attic ladder, and how long it takes to go black and to clear.
+constexpr float fade_in = 0.45F;
+constexpr float fade_out = 0.5F;
 
 Object& volume(Object& parent, std::string name, const Bounds& box) {
   return add_zone(parent, std::move(name), {box.centre()}, box.size());
 }
 
-void add_ladder(HouseScene& scene) {
-  Room& box_room = scene.house.room("BoxRoom");
-  const float rise = ladder_top.y - ladder_bottom.y;
-  const Vec3 foot{ladder_bottom.x, box_room.plan->floor, ladder_bottom.z - ladder_behind_line};
-  art::stand(*box_room.object, "Attic ladder", [rise](art::Modeller m) { art::hatch_ladder(m, rise); },
-             {box_room.object->to_local(foot), no_rotation});
+/// A wooden ladder up through the hatch over `below`, whose line, where a climber's body goes, runs from `bottom` to
+/// `top`; the ladder stands south of it.
+Object& stand_ladder(Room& below, std::string_view name, Vec3 bottom, Vec3 top) {
+  const float rise = top.y - bottom.y;
+  const Vec3 foot{bottom.x, below.plan->floor, bottom.z - ladder_behind_line};
+  return art::stand(*below.object, name, [rise](art::Modeller m) { art::hatch_ladder(m, rise); },
+                    {below.object->to_local(foot), no_rotation});
+}
 
-  const float floor = box_room.plan->floor;
+/// The screen's black for a climb of the attic ladder: it darkens, creaks with the climb, and clears again once the
+/// player has been put at the other end.
+Ref<Animator> add_climb_curtain(HouseScene& scene, float seconds, Vec3 creak_at) {
+  Image& curtain = add_curtain(*scene.hud.black_screen->parent(), "Climb black");
+  curtain.set_alpha(0);
+  AudioSource& creak = add_speaker(Object::create("Attic ladder creak").set_position(creak_at), 0.8F, 14);
+  creak.clip = load_sound("ladder");
+  const float over = seconds + fade_out;
+  return curtain.object().add<Animator>(
+      AnimatorController{}
+          .state("Quieto", AnimationClip{"Quieto"})
+          .state("black_screen",
+                 AnimationClip{"black_screen"}
+                     .drive("", {{0, 0}, {fade_in, 1}, {seconds + 0.05F, 1}, {over, 0}}, &Image::set_alpha)
+                     .event(0.1F,
+                            [creak = Ref<AudioSource>{creak}](Object& /*curtain*/) {
+                              if (creak) creak->play();
+                            })
+                     .event(seconds,
+                            [creak = Ref<AudioSource>{creak}](Object& /*curtain*/) {
+                              if (creak) creak->stop();
+                            })
+                     .lasts(over)));
+}
+
+/// The ladder from the box room to the loft: used from either end, it blacks the screen out and puts the player at the
+/// other.
+void add_attic_ladder(HouseScene& scene) {
+  Room& box_room = scene.house.room("BoxRoom");
+  Object& model = stand_ladder(box_room, "Attic ladder", attic_bottom, attic_top);
+  const float rise = attic_top.y - attic_bottom.y;
+  // What the player aims at: the ladder, from the box room's floor to its handhold over the loft's.
+  Object& rungs = model.add_child("Rungs").set_layer(layer::Elemento);
+  rungs.add<BoxCollider>(Vec3{0.62F, rise + 0.95F, 0.2F}, Vec3{0, (rise + 0.95F) / 2, -0.05F});
+  auto& ladder = rungs.add<Ladder>();
+  ladder.player = scene.player.body;
+  ladder.player_no_action = scene.player.body;
+  ladder.vision_ai = scene.psicopata->object().get_in_children<VistaPsicopata>();
+  ladder.CanvasBlackAction = add_climb_curtain(scene, ladder.TimeOff, model.position() + axis::up * (rise / 2));
+  scene.hud.name(rungs, {"Ladder", "Лестница"});
+}
+
+/// The ladder from the garage up into the loft over it, climbed with the stick or the forward and back keys.
+void add_garage_ladder(HouseScene& scene) {
+  Room& garage = scene.house.room("Garage");
+  const Vec2 line{(garage_loft_hatch.west + garage_loft_hatch.east) / 2, garage_loft_hatch.north + 0.06F};
+  const Vec3 bottom{line.x, level::ground + 1, line.y};
+  const Vec3 top{line.x, level::upper + 1, line.y};
+  stand_ladder(garage, "Garage ladder", bottom, top);
+  const float rise = top.y - bottom.y;
+
+  const float floor = garage.plan->floor;
   const Vec3 half{ladder_reach.x / 2, 0, ladder_reach.y / 2};
-  Object& ladder = volume(*box_room.object, "Attic ladder climb",
-                          {Vec3{ladder_bottom.x, floor, ladder_bottom.z} - half,
-                           Vec3{ladder_top.x, ladder_top.y + 1, ladder_top.z} + half});
+  Object& ladder = volume(*garage.object, "Garage ladder climb",
+                          {Vec3{bottom.x, floor, bottom.z} - half, Vec3{top.x, top.y + 1, top.z} + half});
   auto& climb = ladder.add<LadderMovement>();
-  climb.ladderBottom = ladder.add_child("Bottom").set_position(ladder_bottom);
-  climb.ladderTop = ladder.add_child("Top").set_position(ladder_top);
+  climb.ladderBottom = ladder.add_child("Bottom").set_position(bottom);
+  climb.ladderTop = ladder.add_child("Top").set_position(top);
   climb.joystick = scene.hud.joystick;
+  const Vec3 foot{bottom.x, floor, bottom.z - ladder_behind_line};
   AudioSource& creak = add_speaker(ladder.add_child("Creak").set_position(foot + axis::up * (rise / 2)), 0.8F, 14);
   creak.clip = load_sound("ladder");
   creak.loop = true;
@@ -75,7 +137,8 @@ void add_chute_foot(HouseScene& scene) {
 }  // namespace
 
 void add_climbing(HouseScene& scene) {
-  add_ladder(scene);
+  add_attic_ladder(scene);
+  add_garage_ladder(scene);
   add_chute_foot(scene);
 
   House& house = scene.house;

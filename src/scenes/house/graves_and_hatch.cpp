@@ -175,6 +175,27 @@ void add_graves(HouseScene& scene) {
   }
 }
 
+/// An iron latch on the branch's wall behind the grille, for whoever comes along the branch from the garage's loft:
+/// pulled, it knocks the grille off whatever its bolts, and the bolts go with it.
+void add_vent_latch(HouseScene& scene, VentHatch& hatch) {
+  const Pose wall = scene.house.room("VentFan").on_wall(Side::west, -7.35F, 0.75F);
+  Object& latch = Object::create("Vent latch").set_layer(layer::Elemento).set_pose(wall);
+  const art::Model& looks = art::model("vent latch", [](art::Modeller m) {
+    const art::Modeller iron = m.with(art::finish::iron.shaded(0.7F));
+    iron.block({-0.09F, -0.14F, 0}, {0.09F, 0.14F, 0.02F}, 0.005F);
+    iron.at({0, 0.06F, 0.03F}, {90, 0, 0}).cylinder(0.018F, 0.03F);
+    m.with(art::finish::rust).rod({0, 0.06F, 0.04F}, {0, -0.12F, 0.09F}, 0.012F);
+    m.with(art::finish::rubber).ball({0, -0.13F, 0.095F}, 0.022F);
+    m.solid({-0.09F, -0.14F, 0}, {0.09F, 0.14F, 0.1F});
+  });
+  art::show(latch, looks);
+  art::add_colliders(latch, looks);
+  auto& knock = latch.add<OpenVent>();
+  knock.bolt = hatch;
+  for (const Ref<VentBolt>& bolt : hatch.bolts) knock.bolts.emplace_back(bolt->object());
+  scene.hud.name(latch, {"Latch", "Защёлка"});
+}
+
 void add_vent_hatch(HouseScene& scene) {
   // In the mouth of the fan's branch, its face to the duct that the player crawls along.
   const Pose mouth = scene.house.place("VentFan");
@@ -210,6 +231,7 @@ void add_vent_hatch(HouseScene& scene) {
     scene.hud.name(bolt, {"Bolt", "Болт"});
     hatch.bolts.emplace_back(screw);
   }
+  add_vent_latch(scene, hatch);
 }
 
 }  // namespace encerrado::scenes

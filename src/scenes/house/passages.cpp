@@ -1,18 +1,22 @@
 #include "game/house/passages.h"
 
+#include "art/furniture/storage.h"
 #include "art/modelling/model.h"
 #include "art/pickups/pickups.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/audio/sonidos.h"
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/house/barricades.h"
 #include "game/house/fissure.h"
 #include "game/house/gancho.h"
+#include "game/house/openables.h"
 #include "game/house/padlocks.h"
 #include "game/layers.h"
 #include "game/player/weapons/escopeta.h"
@@ -118,10 +122,42 @@ Kind& squeeze_through(HouseScene& scene, std::string name, Vec3 middle, Vec3 acr
   return passage;
 }
 
+/// Bared cables in a crack, at `at` in the crack's space, that spark every so often while `live` holds, and `strike`
+/// whoever is in the crack, within a hand of its middle along `across`, when they do.
+void add_sparks(Object& crack, Vec3 at, Vec3 across, std::function<bool()> live, std::function<void()> strike) {
+  Object& sparks = crack.add_child("Sparks", at);
+  art::show(sparks, art::model("Sparks", [](art::Modeller m) {
+              m.with(finish::glow.tinted(0xB8D8FF)).ball({0, 0, 0}, {0.05F, 0.09F, 0.05F}, 5);
+            }));
+  AudioSource& buzz = add_speaker(sparks, 0.35F, 6);
+  buzz.clip = load_sound("electric_hum");
+  buzz.loop = true;
+  buzz.play_on_enable = true;
+  const Vec3 way = normalized(across);
+  sparks
+      .add<ClipPlayer>(std::vector{AnimationClip{"Arcing"}
+                                       .scale("", {{0, Vec3{1}}, {0.1F, Vec3{0.2F}}, {0.35F, Vec3{1.3F}}})
+                                       .event(0.3F,
+                                              [live = std::move(live), strike = std::move(strike),
+                                               gap = Ref<Object>{crack}, way](Object& spark) {
+                                                const Ref<Jugador> player = find<Jugador>();
+                                                if (!live() || !gap || !player) {
+                                                  spark.set_active(false);
+                                                  return;
+                                                }
+                                                const Vec3 at = player->position();
+                                                if (std::abs(dot(at - gap->position(), way)) < 0.55F &&
+                                                    distance(at, gap->position()) < 1.2F)
+                                                  strike();
+                                              })
+                                       .looping()})
+      .play_on_enable = true;
+}
+
 /// The fissure from the boiler room into the ossuary, the only way in, squeezed through sideways. The cables drawn
 /// through it carry a current until the switchboard on the north wall is cut with the pliers: whoever is in the crack
 /// when they spark is killed.
-void add_fissure(HouseScene& scene) {
+Ref<CortadorDeElectricidad> add_fissure(HouseScene& scene) {
   const float floor = scene.house.room("BoilerRoom").plan->floor;
   const float y = floor + body_height;
   const float z = scene.house.place("fissure").position.z;
@@ -174,31 +210,69 @@ void add_fissure(HouseScene& scene) {
       false);
 
   // The bared cables spark every so often, and kill whoever is in the crack when they do.
-  Object& sparks = gap.add_child("Sparks", {0.15F, 0.2F, 0});
-  art::show(sparks, art::model("Sparks", [](art::Modeller m) {
-              m.with(finish::glow.tinted(0xB8D8FF)).ball({0, 0, 0}, {0.05F, 0.09F, 0.05F}, 5);
-            }));
-  AudioSource& buzz = add_speaker(sparks, 0.35F, 6);
-  buzz.clip = load_sound("electric_hum");
-  buzz.loop = true;
-  buzz.play_on_enable = true;
-  sparks
-      .add<ClipPlayer>(std::vector{AnimationClip{"Arcing"}
-                                       .scale("", {{0, Vec3{1}}, {0.1F, Vec3{0.2F}}, {0.35F, Vec3{1.3F}}})
-                                       .event(0.3F,
-                                              [cut = Ref<CortadorDeElectricidad>{cutter}, crack = Ref<Object>{gap},
-                                               player = scene.player.jugador](Object& spark) {
-                                                if (!cut || cut->cortado || !crack || !player) {
-                                                  spark.set_active(false);
-                                                  return;
-                                                }
-                                                const Vec3 at = player->position();
-                                                if (std::abs(at.x - crack->position().x) < 0.55F &&
-                                                    distance(at, crack->position()) < 1.2F)
-                                                  player->electrocutar();
-                                              })
-                                       .looping()})
-      .play_on_enable = true;
+  add_sparks(
+      gap, {0.15F, 0.2F, 0}, across, [cut = Ref<CortadorDeElectricidad>{cutter}] { return cut && !cut->cortado; },
+      [player = scene.player.jugador] {
+        if (player) player->electrocutar();
+      });
+  return cutter;
+}
+
+/// A steel rack on the cold room's south wall, which slides out from it once, and no further, at a push.
+void add_sliding_rack(HouseScene& scene, Vec3 crack) {
+  Room& cold_room = scene.house.room("ColdRoom");
+  const Pose wall = cold_room.on_wall(Side::south, crack.x);
+  constexpr Vec3 size{1.2F, 2.2F, 0.44F};
+  Object& rack = thing(
+      *cold_room.object, "Cold room rack", wall,
+      [](art::Modeller m) { art::rack(m.with(finish::steel.shaded(0.7F)), size.x); }, false);
+  // Whole, so that nothing behind it is seen through its shelves.
+  rack.set_layer(layer::Elemento).add<BoxCollider>(size, Vec3{0, size.y / 2, size.z / 2});
+  // Out from the wall and turned aside, clear of the crack and of the ice.
+  const Vec3 out = rack.to_local(rack.position() + Vec3{-0.95F, 0, 0.45F}) - rack.to_local(rack.position());
+  rack.add<Animator>(AnimatorController{}
+                         .state("Mover", AnimationClip{"Mover"}
+                                             .move("", {{0, Vec3{0}}, {1.1F, out, Ease::out}})
+                                             .turn("", {{0, Vec3{0}}, {1.1F, {0, 30, 0}, Ease::out}})
+                                             .event(0.02F,
+                                                    [](Object& moved) {
+                                                      Sonidos::play_at(&Sonidos::arrastrar_mueble, moved.position(),
+                                                                       0.5F);
+                                                    }))
+                         .transition(rest_state, "Mover", {when::trigger("dvigai")}));
+  rack.add<DesplazamientoElemento>();
+  scene.hud.name(rack, {"Rack", "Стеллаж"});
+}
+
+/// A second crack out of the ossuary, low in its north wall, into the cold room, behind a rack there. The switchboard's
+/// cables run through it too: until they are cut, whoever is in it when they spark is killed.
+void add_ossuary_crack(HouseScene& scene, const Ref<CortadorDeElectricidad>& cutter) {
+  const float floor = scene.house.room("Ossuary").plan->floor;
+  const Vec3 middle{5.1F, floor + body_height, -16};
+  const Vec3 across{0, 0, 1.3F};
+  auto& crack = squeeze_through<Pasadiso>(scene, "Ossuary crack", middle, across, {finish::wall_tiles, finish::stone});
+  crack.con_electricidad = true;
+  cutter->pasadiso = crack;
+  Object& gap = crack.object();
+  thing(gap, "Ossuary live wires", {middle + Vec3{0, -body_height, -0.13F}, look_rotation(axis::back)}, live_wires,
+        false);
+  // Along the top of the ossuary's walls, to the fissure and the switchboard beyond it.
+  const float fissure_z = scene.house.place("fissure").position.z;
+  thing(
+      gap, "Ossuary cable", {},
+      [floor, middle, fissure_z](art::Modeller m) {
+        const float top = floor + 2.3F;
+        m.with(finish::rubber)
+            .tube({{middle.x, top, -16.16F}, {5.84F, top, -16.16F}, {5.84F, top, fissure_z + 0.05F}}, 0.02F);
+      },
+      false);
+  add_sparks(
+      gap, {0.1F, 0.2F, -0.15F}, across,
+      [pasadiso = Ref<Pasadiso>{crack}] { return pasadiso && pasadiso->con_electricidad; },
+      [pasadiso = Ref<Pasadiso>{crack}] {
+        if (pasadiso) pasadiso->electrocutar();
+      });
+  add_sliding_rack(scene, middle);
 }
 
 /// A hole low in the coal passage's wall, into the cold room: a way round for a chased player, though a chaser is
@@ -500,7 +574,7 @@ void add_ring(HouseScene& scene) {
 }  // namespace
 
 void add_passages(HouseScene& scene) {
-  add_fissure(scene);
+  add_ossuary_crack(scene, add_fissure(scene));
   add_coal_hole(scene);
   add_rotten_floor(scene);
   add_coal_hatch(scene);

@@ -82,6 +82,7 @@ constexpr RoomPlan rooms[] = {
     {"LiftShaft",    cellar - pit, {11, 14, -13, -10},  bricked,               {12.5F, -11.5F},  {12.4F, -10.3F}, shaft_height, 0, true},
     {"ServiceShaft", ground - pit, {6, 8, -7, -5},      bricked,               {7, -6},        {7.1F, -6.8F},   shaft_height, 0, true},
     {"Chute",        ground, {11.61F, 13.15F, -19.4F, -17.86F}, duct,            chute_drop,      {12.38F, -18.1F}, ceiling_height, 0, true},
+    {"GarageLoft",   upper,  {8, 14, -5, 2},            boarded,               {11.6F, -1.2F},   {13.3F, -4.3F},  2.2F, 1.2F, true},
 };
 
 constexpr Vec2 doorway{1.3F, 2.3F};
@@ -110,6 +111,7 @@ constexpr Opening holes[] = {
     {"VentMouth",        bare,     {8, upper, -8.5F},       west,  {1.2F, 1.3F}},
     {"VentFan",          bare,     {12.4F, upper, -7.7F},    north, duct_section},
     {"VentChute",        bare,     {12.4F, upper, -9.3F},    south, duct_section},
+    {"VentFanLoft",      bare,     {12.7F, upper, -5},      north, duct_section},
     {"BedroomWindowW",   window,   {-9, upper + sill, 2},  south, sash},
     {"BedroomWindowE",   window,   {-6.6F, upper + sill, 2}, south, sash},
     {"BathroomWindow",   window,   {-11, upper + 1.3F, -5.25F}, east, {1.1F, 1.3F}},
@@ -146,6 +148,7 @@ constexpr Opening holes[] = {
     {"StudyWindow",      window,   {-7.4F, ground + sill, -17}, north, sash},
     {"KitchenWindow",    window,   {2, ground + 1.3F, -17}, north, {1.6F, 1.3F}},
     {"GarageWindow",     window,   {14, ground + 1.7F, -3}, west,  {1.6F, 0.9F}},
+    {"GarageLoftWindow", window,   {11, upper + 0.8F, 2},  south, {1.2F, 1}},
 
     {"Lair",             bare,     {0, cellar, -7},        south, wide},
     {"Workshop",         lockable, {-3, cellar, -8.5F},     west,  doorway, Leaf::planks},
@@ -166,6 +169,7 @@ constexpr Well floor_holes[] = {
     {upper, rotten_floor_well},  // the nursery's rotten boards, whole until they give way
     {upper, chute_well},         // down the chute from the vent
     {ground, chute_well},        // and out into the boiler room
+    {upper, garage_loft_hatch},  // the hatch from the garage up into its loft
 };
 
 constexpr Flight stairs[] = {

@@ -116,6 +116,9 @@ inline constexpr Area rotten_floor_well{-5.95F, -5.32F, -15.2F, -14.3F};
 inline constexpr Area chute_well{11.73F, 13.03F, -19.28F, -17.98F};
 inline constexpr Vec2 chute_drop{(chute_well.west + chute_well.east) / 2, (chute_well.south + chute_well.north) / 2};
 
+/// The hatch in the garage's ceiling, up into the loft over it, which its ladder climbs through.
+inline constexpr Area garage_loft_hatch{8.76F, 10.04F, -4.17F, -3.46F};
+
 inline constexpr Vec3 flight_size{1.76F, storey, 5};
 
 std::span<const RoomPlan> room_plans();

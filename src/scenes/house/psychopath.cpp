@@ -55,8 +55,8 @@ constexpr Pace facil{1.1F, 3.3F, 0.85F, 17};
 constexpr Pace ghost{1.2F, 3.6F, 0.9F, 15};
 
 /// The rooms that he cannot walk into: the attic is reached by a ladder, the rest by crawling or by the lift.
-constexpr std::array out_of_his_way{"Loft",      "Catwalk", "InnerAttic", "Vent", "VentFan",
-                                    "VentChute", "Chute",   "Ossuary",    "Cell", "LiftShaft"};
+constexpr std::array out_of_his_way{"Loft",  "Catwalk", "InnerAttic", "Vent",      "VentFan",   "VentChute",
+                                    "Chute", "Ossuary", "Cell",       "LiftShaft", "GarageLoft"};
 
 NavMesh& add_his_navigation() {
   return Object::create("Navigation")

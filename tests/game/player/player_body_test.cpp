@@ -1,7 +1,9 @@
+#include "engine/core/search.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/graphic.h"
 #include "game/flow/jugador.h"
+#include "game/house/passages.h"
 #include "game/player/climbing.h"
 #include "game/player/fp_controller.h"
 #include "game/player/player_damage.h"
@@ -41,14 +43,16 @@ protected:
   LadderMovement& ladder = *find<LadderMovement>();
 };
 
-constexpr Vec3 ladder_foot{-8.81F, 5.1F, -12.68F};
-constexpr Vec3 ladder_top{-8.81F, 8.365F, -12.68F};
+/// The garage's ladder, up into the loft over it.
+constexpr Vec3 ladder_foot{9.4F, 1.835F, -3.4F};
+constexpr Vec3 ladder_top{9.4F, 5.1F, -3.4F};
+constexpr Vec3 before_the_ladder{9.4F, 1.855F, -2.12F};
 constexpr float north = 0;
 constexpr float south = 180;
 
 TEST_F(InTheHouse, TheLadderTakesAPlayerUpIntoTheLoftAndBackDown) {
-  // From the box room's door, walking into the ladder and on up it.
-  stand_at({-8.81F, 5.12F, -11.4F}, south);
+  // From the garage's floor, walking into the ladder and on up it.
+  stand_at(before_the_ladder, south);
   hold(Key::W, true);
   ASSERT_TRUE(run_until([&] { return ladder.onLadder(); }, 2));
   ASSERT_TRUE(run_until([&] { return !ladder.onLadder(); }, 3)) << "to come to the top";
@@ -62,7 +66,7 @@ TEST_F(InTheHouse, TheLadderTakesAPlayerUpIntoTheLoftAndBackDown) {
   // Off into the loft, and back to the hatch to go down facing the ladder.
   hold(Key::S, true);
   run_for(1);
-  EXPECT_GT(player.position().z, -11.5F);
+  EXPECT_GT(player.position().z, ladder_top.z + 1.2F);
   hold(Key::S, false);
   hold(Key::W, true);
   run_for(1.5F);
@@ -81,7 +85,7 @@ TEST_F(InTheHouse, TheLadderTakesAPlayerUpIntoTheLoftAndBackDown) {
 }
 
 TEST_F(InTheHouse, OnTheLadderTheBodyHangsStillAndNothingElseClimbsIt) {
-  stand_at({-8.81F, 5.12F, -11.4F}, south);
+  stand_at(before_the_ladder, south);
   hold(Key::W, true);
   ASSERT_TRUE(run_until([&] { return ladder.onLadder(); }, 2));
   run_for(0.25F);
@@ -98,7 +102,7 @@ TEST_F(InTheHouse, OnTheLadderTheBodyHangsStillAndNothingElseClimbsIt) {
   EXPECT_EQ(player.position().y, halfway);
   hold(Key::W, false);
   player.movimiento_estado(true);
-  stand_at({-7.6F, 5.12F, -11.4F}, north);
+  stand_at(before_the_ladder + Vec3{-0.9F, 0, 0}, north);
   EXPECT_FALSE(ladder.onLadder());
   EXPECT_EQ(legs.done, 2);
 
@@ -106,8 +110,49 @@ TEST_F(InTheHouse, OnTheLadderTheBodyHangsStillAndNothingElseClimbsIt) {
   hold(Key::W, true);
   run_for(0.5F);
   hold(Key::W, false);
-  EXPECT_NEAR(player.position().y, 5.1F, 0.05F);
-  EXPECT_GT(player.position().z, -11.2F);
+  EXPECT_NEAR(player.position().y, ladder_foot.y, 0.05F);
+  EXPECT_GT(player.position().z, before_the_ladder.z + 0.2F);
+}
+
+/// The attic's ladder is used: the screen goes black, and the player is put at the other end, whichever way he last
+/// climbed it.
+TEST_F(InTheHouse, TheAtticLadderBlacksTheScreenOutAndPutsThePlayerAtItsOtherEnd) {
+  Ladder& attic = *find<Ladder>();
+  const Image& black = *find_named("Climb black")->get<Image>();
+  const VistaPsicopata& sight = *attic.vision_ai;
+  const Vec3 below{-8.81F, 5.12F, -12.3F};
+  for (const bool after_a_death : {false, true}) {
+    stand_at(below, south);
+    hold(Key::E, true);
+    run_frames(2);
+    hold(Key::E, false);
+    run_for(0.5F);
+    EXPECT_GT(black.color.a, 0.9F);
+    EXPECT_FALSE(legs.enabled());
+    EXPECT_FALSE(sight.enabled()) << "he does not see a player on the ladder";
+    run_for(attic.TimeOff);
+    EXPECT_THAT(player.position(), IsNear(Ladder::top, 0.05F)) << after_a_death;
+    EXPECT_TRUE(legs.enabled());
+    EXPECT_TRUE(sight.enabled());
+    run_for(0.7F);
+    EXPECT_EQ(black.color.a, 0);
+    EXPECT_NEAR(player.position().y, Ladder::top.y, 0.05F) << "standing on the loft's floor";
+    EXPECT_TRUE(attic.isAtTop);
+    // Sent back down without the ladder, as a death does: the next climb still goes up.
+    if (!after_a_death) continue;
+    attic.accion_general();
+    run_for(attic.TimeOff + 0.7F);
+    EXPECT_THAT(player.position(), IsNear(Ladder::bottom, 0.05F)) << "and from the top, down";
+  }
+
+  // Killed while the screen is black: he is not put on the ladder's top, nor given his legs, while he is dead.
+  attic.accion_general();
+  run_for(0.5F);
+  player.morir(true);
+  run_for(attic.TimeOff);
+  EXPECT_GT(distance(player.position(), Ladder::top), 1) << "carried up the ladder dead";
+  EXPECT_FALSE(legs.enabled());
+  EXPECT_TRUE(sight.enabled());
 }
 
 TEST_F(InTheHouse, AFallOfFiveMetresStunsAndLamesButALittleLessDoesNot) {

@@ -13,7 +13,7 @@ void furnish_garage(Decorator& room) {
   provisions(bench_top.at({-0.5F, worktop_height, 0.25F}), 1);
   tin(room.chest_of_drawers(room.wall(east, -4.2F), paint.tinted(0x984034)));
   rack(room.wall(west, -4.2F).with(iron.shaded(1.4F)));
-  tyres(room.floor(8.6F, -2.3F));
+  tyres(room.floor(13.35F, -2.6F));
   tyres(room.floor(13.35F, 0.2F), 2);
   oil_drum(room.floor(13.4F, 1.3F));
   oil_drum(room.floor(8.55F, 1.3F));
@@ -24,6 +24,22 @@ void furnish_garage(Decorator& room) {
   spill(room.floor(11, -3), "mould", {3, 4});
   spill(room.floor(12.2F, -8.2F, 15), "drag_marks", {1, 2.8F});
   room.joists();
+  room.cobwebs();
+}
+
+/// Boarded over the garage and out of his reach: somebody hid up here before the player did, and counted the days. A
+/// hole low in its south wall is the end of the vent's fan branch.
+void furnish_garage_loft(Decorator& room) {
+  room.reserve("garage_ladder_top", room.floor(9.4F, -3.2F));
+  bare_bulb(room.ceiling(11, -1.5F).at({0, 0.9F, 0}), {.intensity = 0.7F, .range = 7});
+  mattress(room.floor(12.6F, 0.6F, 90));
+  candles(room.floor(11.7F, 1.3F), 2);
+  provisions(room.floor(13.4F, -1.2F, 270), 0.6F);
+  mark(room.wall(east, 0.4F, 1.1F), "tally", {1.3F, 1.3F});
+  papers(room.floor(12, -0.3F), 4, 0.6F);
+  shrouded(room.floor(9.4F, 0.9F, 20), {1.4F, 1, 0.8F});
+  crates(room.floor(8.8F, -1.3F, 90));
+  suitcase(room.floor(10.9F, -4.2F, 80));
   room.cobwebs();
 }
 

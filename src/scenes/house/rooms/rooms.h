@@ -20,6 +20,7 @@ void furnish_corridor(Decorator& room);
 void furnish_east_corridor(Decorator& room);
 void furnish_front_garden(Decorator& room);
 void furnish_garage(Decorator& room);
+void furnish_garage_loft(Decorator& room);
 void furnish_gun_room(Decorator& room);
 void furnish_hall(Decorator& room);
 void furnish_inner_attic(Decorator& room);
@@ -67,6 +68,7 @@ inline constexpr Furnishing furnishings[] = {
     {"EastCorridor", furnish_east_corridor},
     {"FrontGarden", furnish_front_garden},
     {"Garage", furnish_garage},
+    {"GarageLoft", furnish_garage_loft},
     {"GunRoom", furnish_gun_room},
     {"Hall", furnish_hall},
     {"InnerAttic", furnish_inner_attic},

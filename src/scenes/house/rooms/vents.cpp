@@ -11,7 +11,8 @@ void furnish_vent(Decorator& room) {
 }
 
 void furnish_vent_fan(Decorator& room) {
-  fan(room.wall(north, 12.4F, 0.68F), 0.55F);
+  // Its far end is open into the garage's loft.
+  fan(room.wall(east, -6.5F, 0.68F), 0.5F);
   bones(room.floor(11.7F, -5.9F), 0.4F);
   skull(room.floor(11.5F, -5.5F, 150));
   room.cobwebs();
