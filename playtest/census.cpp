@@ -5,7 +5,6 @@
 namespace encerrado::playtest {
 
 Result run_census() {
-  Session session{{}};
   std::set<std::string> placed;
   const auto count = [&] {
     for (const Ref<Object>& object : all_objects()) {
@@ -15,11 +14,15 @@ Result run_census() {
       }
     }
   };
-  for (const SceneDefinition& scene : stage::scenes()) {
-    session.load(scene.name);
-    count();
-    for (const Template& copied : Template::all()) copied.spawn();
-    count();
+  // The touch kit is built only for a touch screen.
+  for (const bool touch : {false, true}) {
+    Session session{{.touch = touch}};
+    for (const SceneDefinition& scene : stage::scenes()) {
+      session.load(scene.name);
+      count();
+      for (const Template& copied : Template::all()) copied.spawn();
+      count();
+    }
   }
   return Result{}.list("placed", {placed.begin(), placed.end()});
 }
