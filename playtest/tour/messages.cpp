@@ -12,7 +12,8 @@ void read(Session& session, std::string_view name) {
   session.shot(name);
 }
 
-/// What places of the house say on the screen: the dead telephone when it is used, his den when it is entered.
+/// What places of the house say: the dead telephone when it is used, his den when it is entered, the board by the
+/// front door.
 const TourLeg messages{"messages", [](Session& session) {
                          enter_house(session);
                          out_of_the_pictures();
@@ -28,6 +29,13 @@ const TourLeg messages{"messages", [](Session& session) {
                          const Vec3 floor = den->position() - Vec3{0, den->get<BoxCollider>()->size().y / 2, 0};
                          view_from(session, floor + Vec3{0, 1.6F, 2.5F}, floor + Vec3{1.5F, 0.5F, -1});
                          read(session, "message_den");
+
+                         // Painted in the player's language, once the den's line has gone.
+                         session.wait(2);
+                         const Ref sign = find_named("Hall sign");
+                         view_from(session, sign->position() + sign->forward() * 1.3F + Vec3{0, 0.15F, 0},
+                                   sign->position());
+                         session.shot("hall_sign");
                        }};
 
 }  // namespace

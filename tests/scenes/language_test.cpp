@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/mesh.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/flow/days.h"
 #include "game/flow/jugador.h"
@@ -29,6 +31,7 @@ public:
 TEST_F(LanguageMenu, TheTermsSwitchAlternatesTheLanguageAndEveryTextFollows) {
   const LanguageSwitcher& switcher = *find<LanguageSwitcher>();
   const Text& caption = *find<ButtonLanguageUpdater>()->buttonText;
+  const ChangeTextureByLanguage& stamp = *find<ChangeTextureByLanguage>();
   const Text& play = *find_named("Main")->descendant("Play")->get_in_children<Text>();
   const auto meaning_shown = [](int language) {
     return find_named(fmt::format("Title meaning {}", language), Inactive::include)->child(0)->active_self();
@@ -46,6 +49,7 @@ TEST_F(LanguageMenu, TheTermsSwitchAlternatesTheLanguageAndEveryTextFollows) {
     EXPECT_EQ(play.text, state.play);
     EXPECT_EQ(meaning_shown(0), state.code == "en");
     EXPECT_EQ(meaning_shown(1), state.code == "es");
+    EXPECT_EQ(stamp.uiImage->sprite, state.code == "en" ? stamp.englishTexture : stamp.spanishTexture);
     EXPECT_EQ(preferences::get_string(ManagerIdioma::IdiomaClave), state.code);
     EXPECT_EQ(preferences::get_string("Language", "en"), state.code);
     switcher.botonCambio->clicked();
@@ -84,6 +88,9 @@ TEST_F(Messages, EachPlaceShowsItsLineWhenItShouldInTheLanguageOfTheRun) {
     const auto& wall = *find<TextoAleatorioTraductor>();
     const auto& lines = english ? wall.opcionesEnIngles : wall.opcionesEnEspanol;
     EXPECT_EQ(wall.get<WorldText>()->text, lines[english ? 0 : 1].texto);
+    // The board by the front door.
+    const auto& sign = *find<ChangeMaterialByLanguage>();
+    EXPECT_EQ(sign.meshRenderer->materials.at(0), english ? sign.englishMaterial : sign.spanishMaterial);
 
     TextInteraction& telephone = *find_named("Telephone")->get<TextInteraction>();
     telephone.accion_general();

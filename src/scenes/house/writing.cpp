@@ -1,6 +1,9 @@
 #include "scenes/house/writing.h"
 
+#include "art/modelling/model.h"
+#include "engine/render/mesh.h"
 #include "engine/ui/text.h"
+#include "game/text/translated_assets.h"
 #include "game/text/translated_text.h"
 #include "scenes/widgets/widgets.h"
 
@@ -48,9 +51,33 @@ void write_in_turn(Object& writing, const Scrawl& scrawl) {
   }
 }
 
+/// The board that he nailed up beside the front door, painted in the player's language.
+void add_sign(House& house) {
+  constexpr Vec2 face{0.7F, 0.35F};
+  Object& sign = Object::create("Hall sign").set_pose(house.room("Hall").on_wall(Side::north, 1.45F, 1.45F));
+  art::show(sign, art::model("hall sign board", [&](art::Modeller m) {
+              m.with(art::finish::driftwood.shaded(0.8F))
+                  .block({-face.x / 2 - 0.02F, -face.y / 2 - 0.02F, 0},
+                         {face.x / 2 + 0.02F, face.y / 2 + 0.02F, 0.025F}, 0.005F);
+              for (const float x : {-0.3F, 0.3F}) {
+                m.with(art::finish::iron).at({x, 0.13F, 0.027F}, {90, 0, 0}).cylinder(0.008F, 0.006F, 6);
+              }
+            }));
+  Object& words = sign.add_child("Painted words", {0, 0, 0.026F});
+  const auto painted = [&](std::string_view picture) {
+    return art::model(fmt::format("hall sign {}", picture),
+                      [&](art::Modeller m) { m.with(art::picture(picture)).panel(face); });
+  };
+  auto& language = words.add<ChangeMaterialByLanguage>();
+  language.meshRenderer = art::show(words, painted("hall_sign_en"));
+  language.englishMaterial = language.meshRenderer->materials.at(0);
+  language.spanishMaterial = painted("hall_sign_ru").body.materials.at(0);
+}
+
 }  // namespace
 
 void add_writing(House& house) {
+  add_sign(house);
   Object& all = Object::create("Writing");
   for (const Scrawl& scrawl : scrawls()) {
     const Pose on_wall = house.room(scrawl.room).on_wall(scrawl.wall, scrawl.along, scrawl.height);

@@ -25,6 +25,7 @@
 #include "game/settings/menu_nightmare_toggle.h"
 #include "game/text/language_controls.h"
 #include "game/text/manager_idioma.h"
+#include "game/text/translated_assets.h"
 #include "game/text/translated_text.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/looks.h"
@@ -112,8 +113,8 @@ void glide_on_press(Button& button, Menu& menu, void (MenuCameraTransform::*glid
 }
 
 /// In the corner of the first screen, before the terms are read: the language, named in itself, which a press turns to
-/// the other.
-void add_language_switch(Object& gate) {
+/// the other. What reads the language only as it is shown is told of the turn once it is made.
+void add_language_switch(Object& gate, ChangeTextureByLanguage& stamp) {
   Object& row = add_widget(gate, "Language switch", Layout::at(anchor::top_right, {-40, -36}, {400, 56}));
   auto& caption = row.add<ButtonLanguageUpdater>();
   caption.buttonText = add_text(row, "Language caption", Layout::stretch({0, 0}, {0.42F, 1}), 26, palette::ash);
@@ -121,14 +122,16 @@ void add_language_switch(Object& gate) {
   caption.buttonTextInEnglish = "Language";
   caption.buttonTextInSpanish = "Язык";
   caption.englishFontSize = caption.spanishFontSize = 26;
-  // Kept with the game's language from the first start on, which the manager has chosen by then.
-  caption.after(0, [&caption] {
-    if (ManagerIdioma::managerIdioma) caption.ChangeLanguage(ManagerIdioma::managerIdioma->idioma);
-  });
+  const auto follow = [&caption, &stamp] {
+    if (!ManagerIdioma::managerIdioma) return;
+    caption.ChangeLanguage(ManagerIdioma::managerIdioma->idioma);
+    stamp.UpdateTexture();
+  };
+  // From the first start on, with the language that the manager has chosen by then.
+  caption.after(0, follow);
 
   Button& button = add_plain_button(row, "Language", Layout::stretch({0.47F, 0}, {1, 1}));
-  // Heard before the switch turns, so the caption takes the language that it turns to.
-  button.clicked.add(caption, [&caption] { caption.ChangeLanguage(language_is_english() ? "es" : "en"); });
+  button.clicked.add(caption, [&caption, follow] { caption.after(0, follow); });
   auto& switcher = row.add<LanguageSwitcher>();
   switcher.botonCambio = button;
   switcher.textoIdioma = button.object().get_in_children<Text>();
@@ -146,7 +149,13 @@ void add_terms() {
   gate.agreementPanel = terms.gate;
   gate.declineButton = terms.first;
   gate.agreeButton = terms.second;
-  add_language_switch(terms.gate);
+  // The age that the terms speak of, stamped in the panel's corner.
+  Image& stamp =
+      add_image(*terms.first.object().parent(), "rating_en", Layout::at(anchor::top_left, {22, -18}, {92, 92}));
+  auto& rating = stamp.object().add<ChangeTextureByLanguage>();
+  rating.englishTexture = ui_sprite("rating_en");
+  rating.spanishTexture = ui_sprite("rating_ru");
+  add_language_switch(terms.gate, rating);
 }
 
 /// The age question, which is also the consent panel: either answer closes it for good.
