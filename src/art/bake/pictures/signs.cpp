@@ -21,23 +21,30 @@ Painting board(std::string_view first, std::string_view second) {
   return p.runs(paint_red.with_alpha(0.8F), 7, 22).scratches(Color::hex(0x3A3024, 0.6F), 9, 26);
 }
 
-/// The age on a stamp, with what it means underneath.
-Painting rating(std::string_view meaning) {
+/// The age on a stamp, with what it means underneath on two lines.
+Painting rating(std::string_view first, std::string_view second) {
   Painting p{{256, 256}, colors::clear, Edges::clipped};
   const Color red = Color::hex(0xC02A1E);
+  const Color bone = Color::hex(0xF0E8D4);
   p.paint(rectangle({14, 14}, {242, 242}, 26), Color::hex(0x140E0C, 0.9F));
   p.paint(rectangle({14, 14}, {242, 242}, 26).outline(10), red);
-  p.paint(lettering("18+", {128, 112}, 112, Typeface::sans_bold), red);
-  p.paint(lettering(meaning, {128, 200}, meaning.size() > 14 ? 24 : 28, Typeface::sans_bold), Color::hex(0xF0E8D4));
+  p.paint(lettering("18+", {128, 90}, 104, Typeface::sans_bold), red);
+  p.paint(lettering(first, {128, 168}, 38, Typeface::sans_bold), bone);
+  p.paint(lettering(second, {128, 208}, 38, Typeface::sans_bold), bone);
   return p;
 }
 
 const Chapter signs{[](Cookbook& book) {
   add_texture(book, "hall_sign_en", [] { return board("GUESTS", "STAY"); });
   add_texture(book, "hall_sign_ru", [] { return board("ГОСТИ", "ОСТАЮТСЯ"); });
-  for (const auto& [name, meaning] : {std::pair{"rating_en", "ADULTS ONLY"}, std::pair{"rating_ru", "ДЛЯ ВЗРОСЛЫХ"}}) {
-    book.add(fmt::format("ui/{}.png", name),
-             [meaning](const std::string& path) { rating(meaning).bitmap().save_png(path); });
+  struct Stamp {
+    const char* name;
+    const char* first;
+    const char* second;
+  };
+  for (const Stamp& stamp : {Stamp{"rating_en", "ADULTS", "ONLY"}, Stamp{"rating_ru", "ДЛЯ", "ВЗРОСЛЫХ"}}) {
+    book.add(fmt::format("ui/{}.png", stamp.name),
+             [stamp](const std::string& path) { rating(stamp.first, stamp.second).bitmap().save_png(path); });
   }
 }};
 
