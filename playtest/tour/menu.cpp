@@ -27,6 +27,11 @@ const TourLeg menu{"menu", [](Session& session) {
                      Controls hands{session};
                      session.wait(0.5F);
                      session.shot("menu_terms");
+                     // The switch in its corner, pressed once: the other language, and back.
+                     hands.click("Language");
+                     session.wait(0.3F);
+                     session.shot("menu_terms_switched");
+                     hands.click("Language");
                      hands.click("I agree");
                      session.wait(0.3F);
                      session.shot("menu_age");

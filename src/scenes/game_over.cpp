@@ -12,6 +12,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "game/menu/scene_helpers.h"
+#include "game/text/translated_assets.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
 #include "scenes/widgets/widgets.h"
@@ -89,6 +90,14 @@ void build_game_over_scene() {
   const figure::Figure looks = figure::add_figure(him);
   Animator& animator = him.add<Animator>(AnimatorController{figure::idle(), figure::attack()}.start_in("Idle"));
   figure::add_look_at(him, looks, view).set_enabled(true);
+  // One of his lines as the light stutters, in the player's language.
+  AudioSource& mouth = him.add_child("Mouth", {0, 1.6F, 0}).add<AudioSource>();
+  mouth.positional = true;
+  mouth.min_distance = 2;
+  mouth.max_distance = 20;
+  auto& line = mouth.object().add<_random_sound>();
+  line.soundsEnglish = load_sounds("voice_en_seen");
+  line.soundsSpanish = load_sounds("voice_ru_seen");
 
   Object& canvas = add_canvas("Game over", order::captions).object();
   Object& curtain = add_curtain(canvas, "Black").object().set_active(false);

@@ -39,8 +39,14 @@ void LanguageSwitcher::show_name() {
   textoIdioma->text = index < names.size() ? names[index] : "Unknown";
 }
 
+void ActivacionPorIdioma::on_start() {
+  objetivo = object().child(0);
+}
+
 void ActivacionPorIdioma::on_frame() {
-  object().child(0)->set_active(ManagerIdioma::managerIdioma->ObtenerIdioma() == static_cast<int>(idioma));
+  if (!objetivo || !ManagerIdioma::managerIdioma) return;
+  const bool shown = ManagerIdioma::managerIdioma->ObtenerIdioma() == static_cast<int>(idioma);
+  if (objetivo->active_self() != shown) objetivo->set_active(shown);
 }
 
 void ButtonLanguageUpdater::on_start() {

@@ -38,7 +38,10 @@ public:
   enum class Idioma { Ingles, Español, Português, Italiano, Français, Arabsky, Español1 };
 
   Idioma idioma = Idioma::Ingles;
+  /// Its first child, taken before its first frame; without one there is nothing to show.
+  Ref<Object> objetivo;
 
+  void on_start() override;
   void on_frame() override;
 };
 

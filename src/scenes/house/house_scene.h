@@ -39,6 +39,8 @@ void add_vent_hatch(HouseScene& scene);
 void add_piano(HouseScene& scene, Object& attic_key);
 /// The pantry's combination padlock, its digits about the house and the note that tells where, which it lays.
 void add_pantry_padlock(HouseScene& scene);
+/// The lines that places show on the screen: the waking thought, the first run's hint, his den and the telephone.
+void add_messages(HouseScene& scene);
 /// The things to take up and look at closely.
 void add_inspections(HouseScene& scene);
 /// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.

@@ -24,6 +24,8 @@
 #include "game/settings/brightness.h"
 #include "game/settings/menu_nightmare_toggle.h"
 #include "game/text/language_controls.h"
+#include "game/text/manager_idioma.h"
+#include "game/text/translated_assets.h"
 #include "game/text/translated_text.h"
 #include "scenes/audio/sound_kit.h"
 #include "scenes/looks.h"
@@ -110,6 +112,31 @@ void glide_on_press(Button& button, Menu& menu, void (MenuCameraTransform::*glid
   listener.onPointerDown.add(*menu.room.camera, [&camera = *menu.room.camera, glide] { (camera.*glide)(); });
 }
 
+/// In the corner of the first screen, before the terms are read: the language, named in itself, which a press turns to
+/// the other. What reads the language only as it is shown is told of the turn once it is made.
+void add_language_switch(Object& gate, ChangeTextureByLanguage& stamp) {
+  Object& row = add_widget(gate, "Language switch", Layout::at(anchor::top_right, {-40, -36}, {400, 56}));
+  auto& caption = row.add<ButtonLanguageUpdater>();
+  caption.buttonText = add_text(row, "Language caption", Layout::stretch({0, 0}, {0.42F, 1}), 26, palette::ash);
+  caption.buttonText->alignment = anchor::right;
+  caption.buttonTextInEnglish = "Language";
+  caption.buttonTextInSpanish = "Язык";
+  caption.englishFontSize = caption.spanishFontSize = 26;
+  const auto follow = [&caption, &stamp] {
+    if (!ManagerIdioma::managerIdioma) return;
+    caption.ChangeLanguage(ManagerIdioma::managerIdioma->idioma);
+    stamp.UpdateTexture();
+  };
+  // From the first start on, with the language that the manager has chosen by then.
+  caption.after(0, follow);
+
+  Button& button = add_plain_button(row, "Language", Layout::stretch({0.47F, 0}, {1, 1}));
+  button.clicked.add(caption, [&caption, follow] { caption.after(0, follow); });
+  auto& switcher = row.add<LanguageSwitcher>();
+  switcher.botonCambio = button;
+  switcher.textoIdioma = button.object().get_in_children<Text>();
+}
+
 void add_terms() {
   const Question terms = add_question(
       "Terms", 2, {"Before you go in", "Прежде чем войти"},
@@ -122,6 +149,13 @@ void add_terms() {
   gate.agreementPanel = terms.gate;
   gate.declineButton = terms.first;
   gate.agreeButton = terms.second;
+  // The age that the terms speak of, stamped in the panel's corner.
+  Image& stamp =
+      add_image(*terms.first.object().parent(), "rating_en", Layout::at(anchor::top_left, {22, -18}, {92, 92}));
+  auto& rating = stamp.object().add<ChangeTextureByLanguage>();
+  rating.englishTexture = ui_sprite("rating_en");
+  rating.spanishTexture = ui_sprite("rating_ru");
+  add_language_switch(terms.gate, rating);
 }
 
 /// The age question, which is also the consent panel: either answer closes it for good.
@@ -387,6 +421,15 @@ void add_main_panel(Menu& menu) {
   Text& title = add_text(panel, "Title", Layout::at(anchor::top, {0, -26}, {380, 80}), 60, palette::blood);
   title.text = "ENCERRADO";
   title.style = FontStyle::bold;
+  // What the name means, under it, in the player's language: each language has a line of its own.
+  for (const auto& [idioma, meaning] : {std::pair{ActivacionPorIdioma::Idioma::Ingles, "locked in"},
+                                        std::pair{ActivacionPorIdioma::Idioma::Español, "взаперти"}}) {
+    Object& holder = add_widget(panel, fmt::format("Title meaning {}", static_cast<int>(idioma)), Layout::fill());
+    holder.add<ActivacionPorIdioma>().idioma = idioma;
+    Text& line = add_text(holder, "Meaning", Layout::at(anchor::top, {0, -88}, {380, 28}), 21, palette::ash);
+    line.text = meaning;
+    line.style = FontStyle::italic;
+  }
 
   Button& play = add_button(panel, {"Play", "Играть"}, stacked(0));
   play.object().add<BotonJugar>().tipo = BotonJugar::Tipo::Inicial;

@@ -1,6 +1,7 @@
 #include "scenes/player/hud.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "game/effects/parpadeo.h"
 #include "game/flow/days.h"
@@ -9,6 +10,7 @@
 #include "game/player/texto_manager.h"
 #include "game/player/touch_controls.h"
 #include "game/scripted/scene_utilities.h"
+#include "game/text/translated_assets.h"
 #include "game/text/ui_cmanager.h"
 
 namespace encerrado::scenes {
@@ -195,32 +197,17 @@ void add_titles(Hud& hud) {
   };
   hud.parts->hora = as_title(add_text(root, "Day", Layout::at(anchor::centre, {0, 40}, {1100, 130}), 84), 1);
   hud.parts->hora->add<UI_Hora>();
+  // With each new day's title, his good morning, through the whole house.
+  AudioSource& greeting = hud.parts->hora->add<AudioSource>();
+  greeting.volume = 0.8F;
+  greeting.positional = false;
+  auto& morning = hud.parts->hora->add<random_sound_start>();
+  morning.soundsEnglish = load_sounds("voice_en_wake");
+  morning.soundsSpanish = load_sounds("voice_ru_wake");
   const Layout low = Layout::at(anchor::bottom, {0, 50}, {1100, 110});
   hud.parts->game_over = as_title(add_label(root, {"Game Over", "Конец игры"}, low, 72, palette::blood), 9);
   hud.parts->cartel_fin =
       as_title(add_label(root, {"The End", "Конец"}, Layout::at(anchor::centre, {0, 0}, {1100, 130}), 84), 2);
-}
-
-/// The first run of the game alone, a few seconds into it: what the player is up against, and then it goes.
-void add_first_run_hint(Hud& hud) {
-  constexpr float shown_after = 6;
-  constexpr float shown_for = 10;
-  Object& root = hud.captions->object();
-  Object& holder = add_widget(root, "First run", Layout::fill()).set_active(false);
-  Object& hint = add_widget(holder, "First-run hint", Layout::at(anchor::top, {0, -190}, {900, 120}));
-  hint.add<Image>(colors::black.with_alpha(0.55F));
-  add_label(hint,
-            {"He hears what falls and what creaks: put things down, crouch over loose boards, hide when he comes near, "
-             "and find the way out before the sixth night.",
-             "Он слышит всё, что падает и скрипит: кладите вещи, пригибайтесь на скрипучих досках, прячьтесь, когда он "
-             "рядом, и найдите выход до шестой ночи."},
-            Layout::fill({24, 10}), 26);
-  fade_in_when_shown(hint, 1);
-  hint.set_active(false);
-  holder.add<TimedObjectActivator>().entries.entries = {
-      {hint, TimedObjectActivator::Action::Activate, shown_after},
-      {hint, TimedObjectActivator::Action::Deactivate, shown_after + shown_for}};
-  root.add<OneTimeActivation>().objectToActivate = holder;
 }
 
 /// Shown by the set-up on the blind night alone. Under the eyelids they wait; as the eyes open they come, one under the
@@ -283,7 +270,6 @@ Hud build_hud() {
   add_wounds(hud);
   add_curtains(hud);
   add_titles(hud);
-  add_first_run_hint(hud);
   add_ghost_notices(hud);
   return hud;
 }

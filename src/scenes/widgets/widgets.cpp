@@ -68,9 +68,17 @@ void translate(Object& object, const Words& words, float size) {
 }
 
 Button& add_button(Object& parent, const Words& words, const Layout& layout) {
-  Object& object = add_widget(parent, words.english, layout);
+  Button& button = add_plain_button(parent, words.english, layout);
+  translate(button.object().get_in_children<Text>()->object(), words, control_text_size);
+  return button;
+}
+
+Button& add_plain_button(Object& parent, std::string name, const Layout& layout) {
+  Object& object = add_widget(parent, std::move(name), layout);
   add_plate(object, "button");
-  add_label(object, words, Layout::fill({14, 2}), control_text_size).style = FontStyle::bold;
+  Text& caption = add_text(object, "Label: " + object.name(), Layout::fill({14, 2}), control_text_size);
+  caption.text = object.name();
+  caption.style = FontStyle::bold;
   return object.add<Button>();
 }
 

@@ -52,6 +52,8 @@ Text& add_label(Object& parent, const Words& words, const Layout& layout, float 
 void translate(Object& object, const Words& words, float size);
 
 Button& add_button(Object& parent, const Words& words, const Layout& layout);
+/// A button whose caption, its first text, code fills in.
+Button& add_plain_button(Object& parent, std::string name, const Layout& layout);
 /// A row with its label on the left and its control on the right.
 Toggle& add_toggle(Object& parent, const Words& words, const Layout& layout);
 Slider& add_slider(Object& parent, const Words& words, const Layout& layout, float lowest, float highest);

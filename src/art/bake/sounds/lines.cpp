@@ -77,7 +77,11 @@ const Mood moods[]{
       {"Stones? Mother threw harder!", "Камни? Мама бросала сильнее!"},
       {"I have more knives than you have blood!", "У меня ножей больше, чем у тебя крови!"},
       {"Hold still!", "Стой смирно!"}}},
-    {"wake", murmured, {{"Good morning, little guest. Let us play.", "Доброе утро, гость. Давай поиграем."}}},
+    {"wake",
+     murmured,
+     {{"Good morning, little guest. Let us play.", "Доброе утро, гость. Давай поиграем."},
+      {"Rise and shine. Another day in my house.", "Просыпайся. Ещё один день в моём доме."},
+      {"Did you sleep well? I watched you all night.", "Хорошо спалось? Я смотрел на тебя всю ночь."}}},
 };
 
 /// The game plays his lines about a tenth slower still.

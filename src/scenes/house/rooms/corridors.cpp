@@ -41,6 +41,7 @@ void furnish_corridor(Decorator& room) {
   framed(room.wall(south, 0.3F, 1.9F), "portrait_child", {0.55F, 0.7F});
   console_table(room.wall(south, 4.2F));
   telephone(room.wall(south, 3.9F, table_height).at({0, 0, 0.27F}));
+  room.reserve("telephone", room.wall(south, 3.9F, table_height).at({0, 0, 0.27F}));
   room.reserve("radio", room.wall(north, 2.6F, 0.88F).at({0, 0, 0.25F}));
   room.reserve("camera", room.wall(north, -3.2F, 2.6F));
 
