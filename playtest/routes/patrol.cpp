@@ -11,12 +11,14 @@ namespace encerrado::playtest {
 namespace {
 
 constexpr float patrol_seconds = 3600;
+/// His waypoints are drawn at random: over three hours of them, one that he can reach and never comes by is a fault.
+constexpr float longest_round = 3 * patrol_seconds;
 /// Looking round and the odd variation take less than this; standing still any longer is being stuck.
 constexpr float longest_pause = 45;
 constexpr float near_a_waypoint = 1.2F;
 
-/// The player stands where they woke, and the psychopath is left to himself for an hour. He must keep moving and
-/// come by every waypoint that his legs can reach. Played with `--unhunted`, or he ends it.
+/// The player stands where they woke, and the psychopath is left to himself for an hour at least. He must keep moving,
+/// and come by every waypoint that his legs can reach. Played with `--unhunted`, or he ends it.
 void watch_him_patrol(Bot& bot) {
   bot.start_run();
   Psicopata& him = *find<Psicopata>();
@@ -29,7 +31,8 @@ void watch_him_patrol(Bot& bot) {
 
   Vec3 last_place = him.position();
   float moved_at = clock::now();
-  for (const float end = clock::now() + patrol_seconds; clock::now() < end;) {
+  const float start = clock::now();
+  while (clock::now() < start + patrol_seconds || (!unvisited.empty() && clock::now() < start + longest_round)) {
     bot.session.wait(0.5F);
     std::erase_if(unvisited, [&](const auto& waypoint) {
       const Vec3 away = waypoint.second - him.position();
