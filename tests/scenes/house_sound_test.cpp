@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/search.h"
+#include "engine/video/video_player.h"
+#include "engine/video/video_player.h"
 #include "game/flow/jugador.h"
 #include "scenes/house/plan.h"
 #include "scenes/scenes.h"
@@ -26,6 +28,7 @@ public:
 };
 
 TEST_F(HouseSound, TheHallClockTicksAndTheWallsBetweenMuffleIt) {
+  for (const Ref<VideoPlayer>& player : find_all<VideoPlayer>()) player->stop();
   for (const Ref<AudioSource>& source : find_all<AudioSource>()) {
     if (source->object().name() != "Hall clock_tick") source->stop();
   }

@@ -101,6 +101,7 @@ void build_house_scene() {
   add_gasoline(scene);
   add_runes(scene);
   add_inspections(scene);
+  add_television(scene);
   add_pause(scene);
   add_menu_gifts(scene);
 }

@@ -1,5 +1,6 @@
 // The two videos of the intro, filmed in a small night scene of their own: how he was brought to the house, on a worn
-// tape, and the house as it waits for him. Low, soft pictures at a low rate, as the videos of old consoles were.
+// tape, and the house as it waits for him; and his own short tapes, which the house's television plays. Low, soft
+// pictures at a low rate, as the videos of old consoles were.
 
 #include <functional>
 
@@ -401,6 +402,61 @@ void film_the_house(const std::string& path) {
   filming.finish(sound.mixed(length));
 }
 
+/// A short tape of his for the house's television, which loops: the shot and its sound, eight seconds of each.
+void film_a_tape(const std::string& path, const std::function<void(Soundtrack&)>& lay,
+                 const std::function<void(NightSet&, float)>& direct) {
+  constexpr float length = 8;
+  Filming filming{path, film_size, false};
+  NightSet set = build_set();
+  build_whole([] {});
+  set.car->set_active(false);
+  set.him->set_active(false);
+  Soundtrack sound;
+  lay(sound);
+  filming.shoot(length, [&](float t) {
+    direct(set, t);
+    return Wear{};
+  });
+  filming.finish(sound.mixed(length));
+}
+
+/// The lane, empty, from the bank, as he watches it for who comes.
+void film_the_lane_on_tape(const std::string& path) {
+  film_a_tape(
+      path, [](Soundtrack& sound) { sound.bed("wind", 0, 8, 0.9F, 0.2F).add("dog_bark", 3.5F, 0.3F, 0.5F); },
+      [](NightSet& set, float t) {
+        const Vec3 bank{lane_x(30) + 4, 2.4F, 30};
+        look(set.eyes, bank, {lane_x(60) - 0.4F * t, 0.5F, 60});
+      });
+}
+
+/// A car coming down the lane at night, its lamps growing, seen from the wood.
+void film_a_car_on_tape(const std::string& path) {
+  film_a_tape(
+      path, [](Soundtrack& sound) { sound.bed("car_engine", 0, 8, 0.8F, 1.5F).bed("wind", 0, 8, 0.4F, 0.2F); },
+      [](NightSet& set, float t) {
+        set.car->set_active(true);
+        const float z = 80 - 6 * t;
+        set.car->set_pose({{lane_x(z), 0, z}, look_rotation(Vec3{lane_x(z - 1) - lane_x(z), 0, -1})});
+        look(set.eyes, {lane_x(40) - 5, 1.7F, 40}, set.car->position() + Vec3{0, 0.6F, 0});
+      });
+}
+
+/// Him, close, looking into the lens and breathing, with the moon behind.
+void film_him_on_tape(const std::string& path) {
+  film_a_tape(
+      path,
+      [](Soundtrack& sound) {
+        sound.bed("yard_night", 0, 8, 1.2F, 0.2F).add("psychopath_breath", 0.5F, 0.9F);
+        sound.add("psychopath_breath", 4.5F, 0.9F);
+      },
+      [](NightSet& set, float t) {
+        set.him->set_active(true);
+        set.him->set_pose({{0, 0, 4}, look_rotation(axis::forward)});
+        look(set.eyes, {0.1F * std::sin(t), 1.55F, 5.3F - 0.05F * t}, {0, 1.75F, 4});
+      });
+}
+
 /// The loading picture that the intro fades from: his face over the open boot, as the first video showed it.
 void picture_the_face(const std::string& path) {
   Studio studio{{640, 480}};
@@ -417,6 +473,9 @@ void write_down(Cookbook& book) {
   book.add("videos/video_INTRO.mp4", filmed_from, film_the_taking);
   book.add("ui/intro_still.png", filmed_from, picture_the_face);
   book.add("videos/intro_house.mp4", filmed_from, film_the_house);
+  book.add("videos/tape_lane.mp4", filmed_from, film_the_lane_on_tape);
+  book.add("videos/tape_car.mp4", filmed_from, film_a_car_on_tape);
+  book.add("videos/tape_him.mp4", filmed_from, film_him_on_tape);
 }
 
 const Chapter videos{write_down, Course::composed};
