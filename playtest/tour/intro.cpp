@@ -26,7 +26,7 @@ const TourLeg intro{"intro", [](Session& session) {
                                                      {75.0F, "intro_film_middle_carried"},
                                                      {88.0F, "intro_film_carried_eyes_closing"},
                                                      {104.0F, "intro_film_the_door"},
-                                                     {124.0F, "intro_film_the_house_goes_dark"},
+                                                     {124.0F, "intro_film_the_house_from_the_bank"},
                                                      {131.0F, "intro_film_end_the_tape_runs_out"}}) {
                         shot_at(session, start, at, name);
                       }

@@ -3,6 +3,7 @@
 #include "engine/video/video_player.h"
 #include "game/effects/old_screens.h"
 #include "game/effects/video_players.h"
+#include "game/flow/jugador.h"
 #include "game/house/passages.h"
 #include "game/player/fp_controller.h"
 #include "support/in_the_house.h"
@@ -19,11 +20,17 @@ public:
   Ref<VHS_Effect> tape = find<VHS_Effect>();
   Ref<TV_Effect> tube = find<TV_Effect>();
 
+  void stand_before_it() {
+    find<Jugador>()->object().set_position(set->to_world({0, 0.1F, 2.5F}));
+    run_frames(2);
+  }
+
   static Ref<Object> panel() { return find_named("Television knobs", Inactive::include); }
   static Ref<Object> control(std::string_view name) { return panel()->descendant(name); }
 };
 
-TEST_F(Television, ItPlaysOneOfHisTapesWithItsChannelShown) {
+TEST_F(Television, ItPlaysOneOfHisTapesWithItsChannelShownWhileThePlayerIsNear) {
+  stand_before_it();
   EXPECT_TRUE(player->is_playing());
   ASSERT_EQ(tapes->videoClips.size(), 3U);
   int shown = 0;
@@ -35,6 +42,14 @@ TEST_F(Television, ItPlaysOneOfHisTapesWithItsChannelShown) {
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(player->audio_output->playing()) << "heard in the room";
   EXPECT_TRUE(player->audio_output->positional);
+
+  find<Jugador>()->object().set_position(set->position() + Vec3{0, 4, 20});
+  run_frames(2);
+  EXPECT_FALSE(player->is_playing()) << "out of sight and hearing, the tape waits";
+  const double waited = player->time();
+  stand_before_it();
+  EXPECT_TRUE(player->is_playing());
+  EXPECT_NEAR(player->time(), waited, 0.2) << "and runs on from there";
 }
 
 TEST_F(Television, ItsKnobsTurnTheTapesWearAndTheTubesLines) {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_target.h"
@@ -22,8 +23,6 @@
 namespace encerrado::scenes {
 namespace {
 
-namespace finish = art::finish;
-
 /// The set's screen, in its own axes: the middle of the glass and its size.
 constexpr Vec3 glass{0.09F, 0.73F, 0.258F};
 constexpr Vec2 glass_size{0.54F, 0.44F};
@@ -31,6 +30,42 @@ constexpr Vec2 glass_size{0.54F, 0.44F};
 constexpr PixelSize tube_size{256, 192};
 /// Far below the house, in the dark, where the tube's camera sees the tape and nothing else.
 constexpr Vec3 tube_place{60, -80, 60};
+
+/// Runs the tape while the player is near enough to see the glass or hear the set, and lets the tube draw a picture
+/// only when the tape has a new one for it, so that the rest of the house pays next to nothing for it: the tape waits,
+/// where nobody can tell, for him to come back.
+class TubeWhileNear : public Component {
+public:
+  Ref<VideoPlayer> tape;
+  Ref<Camera> tube;
+  Ref<Object> glass;
+  Ref<Object> eyes;
+  float reach = 14;
+
+  void on_frame() override {
+    if (!tape || !tape->clip || !tube || !glass || !eyes) return;
+    const bool near = distance(glass->position(), eyes->position()) < reach;
+    if (near && std::exchange(waiting_, false)) tape->play();
+    if (!near && tape->is_playing()) {
+      tape->pause();
+      waiting_ = true;
+    }
+    // A new picture of the tape is due on the glass until the tube has been drawn once with it.
+    const Graphics* graphics = installed<Graphics>();
+    const long drawn = graphics ? graphics->pictures_drawn() : 0;
+    if (std::exchange(shown_, tape->frame()) != tape->frame()) asked_at_.reset();
+    const bool due = !asked_at_ || !graphics || drawn == *asked_at_;
+    if (near && due && !asked_at_) asked_at_ = drawn;
+    tube->set_enabled(near && due);
+  }
+
+private:
+  /// Paused here, and so to be run on here; a tape stopped by anybody else stays stopped.
+  bool waiting_ = false;
+  long shown_ = -1;
+  /// How many pictures had been drawn when the tube was asked for the tape's latest.
+  std::optional<long> asked_at_;
+};
 
 /// A channel's number on the set's front, lit in green segments.
 struct Channel {
@@ -180,9 +215,11 @@ void add_television(HouseScene& scene) {
   camera.near_plane = 0.1F;
   camera.far_plane = 2;
   camera.target = std::make_shared<RenderTarget>(tube_size);
+  camera.culling_mask = layer::Pantalla;
   // The tape fills the tube's view from a metre away.
   const float high = 2 * std::tan(radians(camera.field_of_view / 2));
-  add_picture(tape.add_child("Picture", axis::forward), {high * 4 / 3, high}, player.target_texture);
+  add_picture(tape.add_child("Picture", axis::forward).set_layer(layer::Pantalla), {high * 4 / 3, high},
+              player.target_texture);
   VHS_Effect& worn = lens.add<VHS_Effect>();
   worn._VHSNoise = Texture::load("textures/snow.png");
   worn._verticalOffset = 0.004F;
@@ -195,6 +232,12 @@ void add_television(HouseScene& scene) {
   // The glass shows the tube; switched off, it is dark.
   Object& screen = set.add_child("Screen", glass, {0, 180, 0});
   add_picture(screen, glass_size, camera.target);
+  auto& near = lens.add<TubeWhileNear>();
+  near.tape = player;
+  near.tube = camera;
+  near.reach = speaker.max_distance;
+  near.glass = screen;
+  near.eyes = scene.player.camera->object();
   Object& dark = set.add_child("Dark screen", glass, {0, 180, 0});
   add_picture(dark, glass_size, nullptr, Color::hex(0x0B0D0F));
   dark.set_active(false);

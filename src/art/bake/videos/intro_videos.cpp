@@ -249,28 +249,12 @@ float blink(float t, float shut, float closing, float opening) {
   return smooth(inverse_lerp(shut, shut + opening, t));
 }
 
-/// How he came. The night, and the lane where his car comes down to the house; it stops at the gate, he gets out
-/// and opens the boot, where the one who will wake in the house lies, and looks in; he carries him through the gate
-/// and up the path, while the eyes close and open, to the open, lit door; then the house seen from the bank, its
-/// door heard to shut; and the tape runs out.
-void film_the_taking(const std::string& path) {
-  Filming tape{path, tape_size, true};
-  NightSet set = build_set();
-  auto& worn = set.eyes->add<VHS_Effect>();
-  worn._VHSNoise = Texture::load("textures/snow.png");
-  // Still, but for the rare jump of a worn tape.
-  worn._verticalOffset = 0;
-  worn._scan = true;
-  worn._adjustLines = 1.5F;
-  worn._scanLinesColor = colors::black.with_alpha(0.3F);
-  auto& camera = *set.eyes->get<Camera>();
-  camera.field_of_view = 50;
-  build_whole([] {});
-  Soundtrack sound;
-  sound.bed("intro_film_music", 0, tape_length, 0.55F, 0.1F).bed("tape_hiss", 0, tape_length - 2, 0.35F, 0.5F);
-  set.him->set_active(false);
-  const auto open = [](float eyes = 1) { return Wear{eyes}; };
+Wear open(float eyes = 1) {
+  return Wear{eyes};
+}
 
+/// The night, the lane, his car coming down it to the gate; he gets out and comes round to the boot.
+void film_the_coming(Filming& tape, NightSet& set, Soundtrack& sound) {
   // The night: the sky over the wood, and down to the lane, empty.
   const Vec3 bank{lane_x(52) + 4.5F, 2.2F, 52};
   sound.bed("wind", 0, 48, 0.6F, 4).add("dog_bark", 6, 0.15F, 0.7F);
@@ -322,7 +306,11 @@ void film_the_taking(const std::string& path) {
     look(set.eyes, watcher, parked + Vec3{0, 0.6F, 0.8F});
     return open();
   });
+}
 
+/// The boot, being carried up the path to the door, and the house from the bank.
+void film_the_carrying(Filming& tape, NightSet& set, Soundtrack& sound) {
+  const Vec3 parked = set.car->position();
   // The boot opens on him: low, from inside, his face against the moon.
   const float at_boot = tape.elapsed();
   set.his_animator->play("Idle");
@@ -372,6 +360,31 @@ void film_the_taking(const std::string& path) {
     look(set.eyes, far_off + Vec3{0, 0, -0.3F * t}, {0.5F, 2.2F, house_front});
     return open(smooth(inverse_lerp(0, 2.5F, t)));
   });
+}
+
+/// How he came. The night, and the lane where his car comes down to the house; it stops at the gate, he gets out
+/// and opens the boot, where the one who will wake in the house lies, and looks in; he carries him through the gate
+/// and up the path, while the eyes close and open, to the open, lit door; then the house seen from the bank, its
+/// door heard to shut; and the tape runs out.
+void film_the_taking(const std::string& path) {
+  Filming tape{path, tape_size, true};
+  NightSet set = build_set();
+  auto& worn = set.eyes->add<VHS_Effect>();
+  worn._VHSNoise = Texture::load("textures/snow.png");
+  // Still, but for the rare jump of a worn tape.
+  worn._verticalOffset = 0;
+  worn._scan = true;
+  worn._adjustLines = 1.5F;
+  worn._scanLinesColor = colors::black.with_alpha(0.3F);
+  auto& camera = *set.eyes->get<Camera>();
+  camera.field_of_view = 50;
+  build_whole([] {});
+  Soundtrack sound;
+  sound.bed("intro_film_music", 0, tape_length, 0.55F, 0.1F).bed("tape_hiss", 0, tape_length - 2, 0.35F, 0.5F);
+  set.him->set_active(false);
+
+  film_the_coming(tape, set, sound);
+  film_the_carrying(tape, set, sound);
 
   // And the tape runs out.
   sound.bed("static", tape.elapsed(), tape_length - tape.elapsed(), 0.5F, 0.1F).add("tape_stop", tape_length - 2, 0.7F);
