@@ -13,13 +13,21 @@ void shot_at(Session& session, float start, float at, const std::string& name) {
   session.shot(name);
 }
 
-/// The first video, the skip, the fades over the house, the prompt and the loading, on a first launch.
+/// The first video from its start to its end, the skip, the fades over the house, the prompt and the loading, on a
+/// first launch.
 const TourLeg intro{"intro", [](Session& session) {
                       session.load("EscenaPatio");
                       float start = clock::now();
-                      for (const auto& [at, name] : {std::pair{1.5F, "intro_car_on_the_lane"},
-                                                     {5.5F, "intro_in_the_boot"},
-                                                     {9.5F, "intro_carried_to_the_door"}}) {
+                      for (const auto& [at, name] : {std::pair{4.0F, "intro_film_start_the_night"},
+                                                     {17.0F, "intro_film_the_car_on_the_lane"},
+                                                     {36.0F, "intro_film_behind_the_car"},
+                                                     {49.0F, "intro_film_at_the_gate"},
+                                                     {58.0F, "intro_film_in_the_boot"},
+                                                     {75.0F, "intro_film_middle_carried"},
+                                                     {88.0F, "intro_film_carried_eyes_closing"},
+                                                     {104.0F, "intro_film_the_door"},
+                                                     {124.0F, "intro_film_the_house_from_the_bank"},
+                                                     {131.0F, "intro_film_end_the_tape_runs_out"}}) {
                         shot_at(session, start, at, name);
                       }
                       Bot bot{session};

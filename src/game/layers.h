@@ -21,5 +21,6 @@ inline const Layer CuerpoFisico{"CuerpoFisico"};                      ///< a loo
 inline const Layer Fantasma{"Fantasma"};                              ///< a fallen prop, which the player walks through
 inline const Layer Zona{"Zona"};                                      ///< trigger volumes, which no ray looks for
 inline const Layer Manos{"Manos"};                                    ///< what the player holds, drawn over the world
+inline const Layer Pantalla{"Pantalla"};                              ///< what a screen's own camera sees, and no other
 
 }  // namespace encerrado::layer

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/search.h"
+#include "engine/video/video_player.h"
 #include "game/flow/jugador.h"
 #include "game/psychopath/agitacion.h"
 #include "game/tags.h"
@@ -30,6 +31,7 @@ public:
 };
 
 TEST_F(HouseSound, TheHallClockTicksAndTheWallsBetweenMuffleItOnce) {
+  for (const Ref<VideoPlayer>& player : find_all<VideoPlayer>()) player->stop();
   Ref<AudioSource> clock;
   for (const Ref<AudioSource>& source : find_all<AudioSource>()) {
     if (source->object().name() == "Hall clock_tick") {

@@ -74,9 +74,13 @@ TEST_F(IntroTest, AFirstVideoThatCannotBePlayedIsSkipped) {
   EXPECT_THAT(take_errors(), Contains(HasSubstr("missing.mp4")));
 }
 
-TEST_F(IntroTest, WithoutAPressTheIntroSkipsByItselfAfterTheTimer) {
+TEST_F(IntroTest, WithoutAPressTheFirstFilmRunsUntilTheIntroSkipsByItself) {
   launch();
+  const VideoPlayer& film = *find<UltraFastVideoPlayer>()->videoPlayer;
   run_for(135.8F);
+  EXPECT_TRUE(film.is_playing()) << "no still picture while the timer runs";
+  EXPECT_GT(film.time(), 134);
+  EXPECT_EQ(film.size(), (PixelSize{480, 270})) << "as wide as the screen";
   EXPECT_FALSE(intro().saltado);
   run_for(0.4F);
   EXPECT_TRUE(intro().saltado);

@@ -122,6 +122,7 @@ void Graphics::draw(RenderTarget& window) {
   parts_->painter.paint(window, the<Overlay>().drawing);
   report_.draw_calls = device.draw_calls;
   report_.triangles = device.triangles;
+  ++pictures_drawn_;
 }
 
 }  // namespace encerrado

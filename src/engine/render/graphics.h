@@ -33,6 +33,8 @@ public:
   /// Draws the world as it is now and returns the picture.
   Bitmap screenshot();
   const FrameReport& last_frame() const { return report_; }
+  /// How many pictures have been drawn so far, on the screen or for a screenshot.
+  long pictures_drawn() const { return pictures_drawn_; }
 
   void run(Phase phase) override;
   void on_scene_built() override;
@@ -44,6 +46,7 @@ private:
 
   std::unique_ptr<Parts> parts_;
   FrameReport report_;
+  long pictures_drawn_ = 0;
   bool warm_ = false;
 };
 

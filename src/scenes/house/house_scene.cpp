@@ -122,6 +122,7 @@ void build_house_scene() {
   add_runes(scene);
   add_inspections(scene);
   add_messages(scene);
+  add_television(scene);
   add_pause(scene);
   add_menu_gifts(scene);
 }

@@ -43,6 +43,8 @@ void add_pantry_padlock(HouseScene& scene);
 void add_messages(HouseScene& scene);
 /// The things to take up and look at closely.
 void add_inspections(HouseScene& scene);
+/// The living room's television, which plays one of his tapes at random until the player switches it off.
+void add_television(HouseScene& scene);
 /// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.
 void add_passages(HouseScene& scene);
 /// The petrol's places and the fire that ends the run at the final door.

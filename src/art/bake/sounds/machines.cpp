@@ -133,6 +133,10 @@ void add_engines(Shelf& shelf) {
     return metal(95, 0.7, 0.6).add(thud(55, 0.4)).add(bell(note("A5") - 0.3, 2), 0.25, 0.6).in(rooms::house);
   });
   shelf.sound("car_key", [] { return ignition_key().in(rooms::close); });
+  // A car's door, shut outside: the latch, the thump of the panel and its ring.
+  shelf.sound("car_door", [] {
+    return click(2400).add(thud(95, 0.3), 0.01).add(metal(340, 0.25, 0.6), 0.012, 0.35).low_pass(3500);
+  });
   shelf.sound(
       "car_start",
       [] {
@@ -237,6 +241,23 @@ void add_interface(Shelf& shelf) {
   shelf.sound("glitch", [] { return corruption(0.8).add(thud(60), 0, 0.8); });
   shelf.loop(
       "glitch_loop", 4, [](double length) { return corruption(length).add(mains_hum(length, 50), 0, 0.3); }, 0.8);
+  // An old tape running: its hiss, the rumble of the motor that wavers as it turns, and the set's hum.
+  shelf.loop(
+      "tape_hiss", 6,
+      [](double length) {
+        return bed(length, [](double s) { return noise(s).high_pass(2500).low_pass(9000).gain(wander(0.75, 1, 4)); })
+            .add(rumble(length, 120).gain(swing(0.5, 1, 0.8)), 0, 0.6)
+            .add(mains_hum(length, wander(49.6, 50.4, 0.6)), 0, 0.1);
+      },
+      0.35);
+  // The tape's end: the motor running down, and the clunk of the stop.
+  shelf.sound(
+      "tape_stop",
+      [] {
+        Wave down = saw(1.2, {{0, 180}, {1.2, 30}}).low_pass(900).gain({{0, 0.25}, {1.1, 0.05}, {1.2, 0}});
+        return down.add(click(1300).add(thud(160, 0.12)), 1.1).in(rooms::close);
+      },
+      0.7);
   shelf.loop(
       "static", 4,
       [](double length) {

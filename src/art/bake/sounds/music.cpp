@@ -184,6 +184,33 @@ Stereo intro_music() {
   return mix.add(riser(3), 13.5, 0.4).add(boom(), 16.5, 0.9).in(rooms::hall);
 }
 
+/// The score of the intro's tape, to its beats: the night and the lane, the boot opening, being carried to the door,
+/// the house going dark.
+Stereo intro_film_music() {
+  Stereo mix;
+  // Low strings under the night and the lane, darkening as the car nears the gate.
+  mix.surround(
+      [] { return perform("D2+A2 D2+Bb2 D2+A2 D2+G#2 D2+A2 D2+Bb2 C2+G2 D2+G#2 D2+A2 D2+Bb2", 5.5, held_strings); }, 0,
+      0.45);
+  mix.add(perform("A5 . F5 D5 . F5 E5 . C#5 A4", 0.8, ringing_piano, 0.05), 4, 0.35, 0.2);
+  mix.add(perform("A5 . F5 D5 . F5 E5 . Bb4 A4", 0.8, ringing_piano, 0.05), 28, 0.35, -0.2);
+  add_shiver(mix, 36, 14, note("D5"), 0.2);
+  // The boot opens.
+  mix.add(riser(3), 47.3, 0.35).add(boom(), 50.3, 0.8);
+  // Carried: a lullaby on a worn music box, over a low drone.
+  mix.surround([] { return perform("D2+Eb2 D2+A2 D2+Eb2 D2+G#2 D2+A2 D2+Eb2 D2+A2 D2+G#2", 5.5, held_strings); }, 56,
+               0.4);
+  for (const double at : {72.0, 86.0}) {
+    mix.add(perform("D6 A5 F5 A5 D6 A5 E5 A5 C#6 A5 E5 A5 D6", 0.45, worn_music_box, 0.04), at, 0.3, 0.3);
+  }
+  add_shiver(mix, 96, 14, note("A4"), 0.3);
+  // The door; then the house waits, and the last notes fall away.
+  mix.add(riser(3.5), 106.5, 0.4).add(boom(), 110, 0.9);
+  mix.surround([] { return perform("D2+A2 D2+G#2", 6, held_strings); }, 113, 0.35);
+  mix.add(perform("A4 . . F4 . . D4", 1.1, ringing_piano, 0.05), 116, 0.3, 0.1);
+  return mix.in(rooms::hall);
+}
+
 void add_pieces(Shelf& shelf) {
   shelf.looping_piece("chase_drums", long_chase_length,
                       [](double length) { return war_drums(length, eighth).in(rooms::house); });
@@ -204,6 +231,7 @@ void add_pieces(Shelf& shelf) {
       [](double length) { return perform(lullaby, length / lullaby_beats, worn_music_box, 0.04).in(rooms::house); },
       0.7);
   shelf.piece("intro_music", intro_music);
+  shelf.piece("intro_film_music", intro_film_music);
 }
 
 /// Through a small loudspeaker, from a station that comes and goes.

@@ -1,0 +1,104 @@
+#include "engine/audio/audio_source.h"
+#include "engine/ui/ui.h"
+#include "engine/video/video_player.h"
+#include "game/effects/old_screens.h"
+#include "game/effects/video_players.h"
+#include "game/flow/jugador.h"
+#include "game/house/passages.h"
+#include "game/player/fp_controller.h"
+#include "support/in_the_house.h"
+#include "support/pointing.h"
+
+namespace encerrado::scenes {
+namespace {
+
+class Television : public InTheHouse<> {
+public:
+  Ref<Object> set = find_named("Television");
+  Ref<RandomVideoPlayer> tapes = find<RandomVideoPlayer>();
+  Ref<VideoPlayer> player = tapes->videoPlayer;
+  Ref<VHS_Effect> tape = find<VHS_Effect>();
+  Ref<TV_Effect> tube = find<TV_Effect>();
+
+  void stand_before_it() {
+    find<Jugador>()->object().set_position(set->to_world({0, 0.1F, 2.5F}));
+    run_frames(2);
+  }
+
+  static Ref<Object> panel() { return find_named("Television knobs", Inactive::include); }
+  static Ref<Object> control(std::string_view name) { return panel()->descendant(name); }
+};
+
+TEST_F(Television, ItPlaysOneOfHisTapesWithItsChannelShownWhileThePlayerIsNear) {
+  stand_before_it();
+  EXPECT_TRUE(player->is_playing());
+  ASSERT_EQ(tapes->videoClips.size(), 3U);
+  int shown = 0;
+  for (std::size_t i = 0; i < tapes->videoClips.size(); ++i) {
+    const bool playing = tapes->videoClips[i].asset == player->clip.asset;
+    EXPECT_EQ(tapes->textObjects[i]->active(), playing) << "the channel of the tape, and no other";
+    shown += playing ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(player->audio_output->playing()) << "heard in the room";
+  EXPECT_TRUE(player->audio_output->positional);
+
+  find<Jugador>()->object().set_position(set->position() + Vec3{0, 4, 20});
+  run_frames(2);
+  EXPECT_FALSE(player->is_playing()) << "out of sight and hearing, the tape waits";
+  const double waited = player->time();
+  stand_before_it();
+  EXPECT_TRUE(player->is_playing());
+  EXPECT_NEAR(player->time(), waited, 0.2) << "and runs on from there";
+}
+
+TEST_F(Television, ItsKnobsTurnTheTapesWearAndTheTubesLines) {
+  set->get<action_f>()->accion_general();
+  run_frames(1);
+  EXPECT_TRUE(panel()->active());
+  const Ref<FP_Controller> legs = find<FP_Controller>();
+  EXPECT_FALSE(legs->enabled()) << "held still at the set";
+
+  struct Case {
+    std::string_view knob;
+    float value;
+    std::function<float()> read;
+  };
+  const std::vector<Case> cases{
+      {"Vertical hold", 0.05F, [&] { return tape->_verticalOffset; }},
+      {"Colour", 0.03F, [&] { return tape->offsetColor; }},
+      {"Snow", 1.2F, [&] { return tape->_textureIntensity; }},
+      {"Steadiness", 90, [&] { return tape->_OffsetDistortion; }},
+      {"Lines", 5, [&] { return tube->_resolution; }},
+  };
+  for (const Case& turned : cases) {
+    SCOPED_TRACE(turned.knob);
+    control(turned.knob)->get_in_children<Slider>()->set_value(turned.value);
+    EXPECT_FLOAT_EQ(turned.read(), turned.value);
+  }
+
+  tap_on(*this, *control("Step back"));
+  EXPECT_FALSE(panel()->active());
+  EXPECT_TRUE(legs->enabled());
+  EXPECT_TRUE(player->is_playing()) << "stepping back leaves it on";
+}
+
+TEST_F(Television, SwitchedOffItsPictureAndSoundAreGoneForGood) {
+  set->get<action_f>()->accion_general();
+  run_frames(1);
+  const Ref<AudioSource> speaker = player->audio_output;
+  const Refs<Object> channels = tapes->textObjects;
+  tap_on(*this, *control("Switch off"));
+  run_frames(1);
+  EXPECT_FALSE(player) << "the tape and its tube are taken away";
+  EXPECT_FALSE(tape);
+  EXPECT_FALSE(speaker->playing());
+  EXPECT_TRUE(set->descendant("Dark screen")->active());
+  EXPECT_FALSE(set->descendant("Screen")->active());
+  for (const Ref<Object>& channel : channels) EXPECT_FALSE(channel->active());
+  EXPECT_FALSE(panel()->active());
+  EXPECT_EQ(set->get<action_f>()->accion, Elemento::Accion::SinAccion) << "nothing more to do at it";
+}
+
+}  // namespace
+}  // namespace encerrado::scenes
