@@ -1,0 +1,34 @@
+#include "commands.h"
+#include "engine/core/search.h"
+#include "scenes/house/plan.h"
+#include "tour/staging.h"
+
+namespace encerrado::playtest {
+namespace {
+
+/// The eye `back` metres in front of the thing of that name, along the way that it faces, looking at it.
+void face(Session& session, std::string_view name, float back, float rise, std::string_view shot) {
+  const Ref<Object> thing = find_named(name);
+  const Vec3 at = thing->position();
+  shoot_from(session, at + thing->up() * back + Vec3{0, rise, 0}, at, shot);
+}
+
+const TourLeg workings{"workings", [](Session& session) {
+                         enter_house(session);
+                         out_of_the_pictures();
+                         // The fans' blades turn about their axles, which point out of their walls.
+                         face(session, "ColdRoom fan's blades", 1.6F, -0.5F, "fan_cold_room");
+                         session.wait(0.1F);
+                         session.shot("fan_cold_room_turned");
+                         face(session, "VentFan fan's blades", 1.2F, 0, "fan_vent");
+                         // The scarecrow's head, from the yard's door and then from beside it, once it has turned.
+                         const Vec3 head = find_named("Scarecrow's head")->position();
+                         const float ground = scenes::level::ground;
+                         shoot_from(session, {-2.5F, ground + 1.7F, -18.5F}, head, "scarecrow_from_the_door");
+                         hold_view({0.5F, ground + 1.7F, -25.5F}, head);
+                         session.wait(4);
+                         session.shot("scarecrow_turned");
+                       }};
+
+}  // namespace
+}  // namespace encerrado::playtest

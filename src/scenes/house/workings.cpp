@@ -1,0 +1,95 @@
+#include <array>
+#include <functional>
+
+#include "art/furniture/fittings.h"
+#include "art/furniture/garden.h"
+#include "art/modelling/model.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
+#include "game/layers.h"
+#include "game/scripted/scene_utilities.h"
+#include "scenes/house/house_scene.h"
+#include "scenes/house/plan.h"
+
+namespace encerrado::scenes {
+namespace {
+
+/// Where a modeller's design would put its origin, at a pose of the world.
+Pose designed_at(const Pose& world, const std::function<art::Modeller(const art::Modeller&)>& within) {
+  art::Model scratch;
+  return within(art::Modeller{scratch}.at(world)).pose();
+}
+
+// The fans --------------------------------------------------------------------------------------------------------
+
+struct Fan {
+  std::string_view room;
+  Side wall;
+  float along;
+  float height;
+  float radius;
+  /// Degrees a second about the axle.
+  float speed;
+};
+
+/// Each fan's blades turn in front of its cold light: the cold room's fast, as a cooler's would, and the duct's two
+/// slowly, in the draught. Their walls are the rooms' own (`furnish_cold_room`, `furnish_vent_fan`,
+/// `furnish_vent_chute`).
+constexpr std::array fans{
+    Fan{"ColdRoom", Side::south, 3.6F, 2.2F, 0.45F, 300},
+    Fan{"VentFan", Side::north, 12.4F, 0.68F, 0.55F, 70},
+    Fan{"VentChute", Side::south, chute_drop.x, 0.85F, 0.3F, 110},
+};
+
+void add_fan_blades(HouseScene& scene, Object& root) {
+  for (const Fan& fan : fans) {
+    const Pose wall = scene.house.room(fan.room).on_wall(fan.wall, fan.along, fan.height);
+    Object& blades =
+        root.add_child(std::string{fan.room} + " fan's blades").set_pose(designed_at(wall, [](const art::Modeller& m) {
+          return art::fan_axle(m);
+        }));
+    const float radius = fan.radius;
+    art::show(blades, art::model(fmt::format("fan_blades_{}", radius),
+                                 [radius](art::Modeller m) { art::fan_blades(std::move(m), radius); }));
+    blades.add<AutoRotate>().YSpeed = fan.speed;
+  }
+}
+
+// The scarecrow ---------------------------------------------------------------------------------------------------
+
+/// The yard's scarecrow turns its head after the player, slowly, wherever he goes in the yard or at its windows.
+void add_scarecrows_gaze(HouseScene& scene, Object& root) {
+  const Pose stands = scene.house.room("Yard").at(-8.7F, -26.7F, 40);
+  Object& head = root.add_child("Scarecrow's head").set_pose(designed_at(stands, [](const art::Modeller& m) {
+    return art::scarecrow_neck(m);
+  }));
+  art::show(head, art::model("scarecrow_head", art::scarecrow_head));
+  auto& gaze = head.add<Mirar>();
+  gaze.objetivo = scene.player.camera->object();
+  gaze.suavidad = 0.01F;
+}
+
+// The net under the house -----------------------------------------------------------------------------------------
+
+/// Whoever falls through the house, out of the world, is caught well below the cellar and wakes where he woke.
+void add_net_under_the_house(HouseScene& scene, Object& root) {
+  constexpr Vec3 net{220, 12, 220};
+  constexpr float below_the_cellar = 25;
+  const Pose wake = scene.house.place("wake");
+  Object& point = root.add_child("Where the fallen wake", wake.position + Vec3{0, 1.1F, 0});
+  auto& fall =
+      add_zone(root, "Net under the house", {{0, level::cellar - below_the_cellar, -10}}, net).add<TeleportOnFall>();
+  fall.teleportPoint = point;
+  fall.characterController = scene.player.body->get<CharacterController>();
+}
+
+}  // namespace
+
+void add_workings(HouseScene& scene) {
+  Object& root = Object::create("Workings");
+  add_fan_blades(scene, root);
+  add_scarecrows_gaze(scene, root);
+  add_net_under_the_house(scene, root);
+}
+
+}  // namespace encerrado::scenes

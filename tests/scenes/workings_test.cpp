@@ -1,0 +1,54 @@
+#include "engine/render/camera.h"
+#include "game/flow/jugador.h"
+#include "game/player/camara.h"
+#include "game/player/fp_controller.h"
+#include "scenes/house/plan.h"
+#include "support/in_the_house.h"
+
+namespace encerrado::scenes {
+namespace {
+
+class Workings : public InTheHouse<> {
+public:
+  static Object& player() { return find<Jugador>()->object(); }
+};
+
+TEST_F(Workings, EachFansBladesTurnAboutTheirAxleAndStayInTheirGrille) {
+  for (const std::string_view room : {"ColdRoom", "VentFan", "VentChute"}) {
+    const Ref<Object> blades = find_named(std::string{room} + " fan's blades");
+    ASSERT_TRUE(blades) << room;
+    const Vec3 axle = blades->up();
+    const Vec3 hub = blades->position();
+    const Vec3 blade = blades->forward();
+    run_for(0.5F);
+    EXPECT_NEAR(dot(blades->up(), axle), 1, 1e-3F) << room << ": the axle stays put";
+    EXPECT_LT(distance(blades->position(), hub), 1e-4F) << room;
+    EXPECT_LT(dot(blades->forward(), blade), 0.99F) << room << ": the blades have turned";
+  }
+}
+
+TEST_F(Workings, TheScarecrowsHeadTurnsTowardsThePlayerInTheYard) {
+  const Ref<Object> head = find_named("Scarecrow's head");
+  const Vec3 eye = find<Camara>()->position();
+  const auto facing = [&] { return dot(head->forward(), normalize(find<Camara>()->position() - head->position())); };
+  player().set_position({0.5F, level::ground + 1.1F, -20});
+  find<Jugador>()->movimiento_estado(false);
+  run_for(0.1F);
+  const float at_first = facing();
+  run_for(5);
+  EXPECT_GT(facing(), 0.98F) << "it looks at the player";
+  EXPECT_GT(facing(), at_first);
+  EXPECT_GT(distance(eye, find<Camara>()->position()), 1) << "the player was moved";
+}
+
+TEST_F(Workings, WhoeverFallsOutOfTheHouseIsCaughtAndWakesWhereHeWoke) {
+  const Vec3 woke = find_named("Where the fallen wake")->position();
+  ASSERT_TRUE(run_until([] { return find<FP_Controller>()->live(); }, 12)) << "to wake";
+  player().set_position({3, level::cellar - 15, -8});
+  EXPECT_TRUE(run_until([&] { return distance(player().position(), woke) < 0.5F; }, 5));
+  run_for(1);
+  EXPECT_GT(player().position().y, level::upper) << "he stands on the bedroom's floor";
+}
+
+}  // namespace
+}  // namespace encerrado::scenes
