@@ -28,6 +28,14 @@ const TourLeg workings{"workings", [](Session& session) {
                          hold_view({0.5F, ground + 1.7F, -25.5F}, head);
                          session.wait(4);
                          session.shot("scarecrow_turned");
+                         // Face to face with him in the loft's corner, his jaw working with his breath, and the
+                         // strike held back for the picture.
+                         find_named("Too close")->set_active(false);
+                         const Ref<Object> him = find_named("Loft figure");
+                         const Vec3 face = him->position() + Vec3{0, 1.62F, 0};
+                         shoot_from(session, face + him->forward() * 0.9F + Vec3{0, 0.05F, 0}, face, "loft_breath_1");
+                         session.wait(0.6F);
+                         session.shot("loft_breath_2");
                        }};
 
 }  // namespace
