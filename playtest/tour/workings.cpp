@@ -13,30 +13,42 @@ void face(Session& session, std::string_view name, float back, float rise, std::
   shoot_from(session, at + thing->up() * back + Vec3{0, rise, 0}, at, shot);
 }
 
-const TourLeg workings{"workings", [](Session& session) {
-                         enter_house(session);
-                         out_of_the_pictures();
-                         // The fans' blades turn about their axles, which point out of their walls.
-                         face(session, "ColdRoom fan's blades", 1.6F, -0.5F, "fan_cold_room");
-                         session.wait(0.1F);
-                         session.shot("fan_cold_room_turned");
-                         face(session, "VentFan fan's blades", 1.2F, 0, "fan_vent");
-                         // The scarecrow's head, from the yard's door and then from beside it, once it has turned.
-                         const Vec3 head = find_named("Scarecrow's head")->position();
-                         const float ground = scenes::level::ground;
-                         shoot_from(session, {-2.5F, ground + 1.7F, -18.5F}, head, "scarecrow_from_the_door");
-                         hold_view({0.5F, ground + 1.7F, -25.5F}, head);
-                         session.wait(4);
-                         session.shot("scarecrow_turned");
-                         // Face to face with him in the loft's corner, his jaw working with his breath, and the
-                         // strike held back for the picture.
-                         find_named("Too close")->set_active(false);
-                         const Ref<Object> him = find_named("Loft figure");
-                         const Vec3 face = him->position() + Vec3{0, 1.62F, 0};
-                         shoot_from(session, face + him->forward() * 0.9F + Vec3{0, 0.05F, 0}, face, "loft_breath_1");
-                         session.wait(0.6F);
-                         session.shot("loft_breath_2");
-                       }};
+const TourLeg workings{
+    "workings", [](Session& session) {
+      enter_house(session);
+      out_of_the_pictures();
+      // The fans' blades turn about their axles, which point out of their walls.
+      face(session, "ColdRoom fan's blades", 1.6F, -0.5F, "fan_cold_room");
+      session.wait(0.1F);
+      session.shot("fan_cold_room_turned");
+      face(session, "VentFan fan's blades", 1.2F, 0, "fan_vent");
+      // The scarecrow's head, from the yard's door and then from beside it, once it has turned.
+      const Vec3 head = find_named("Scarecrow's head")->position();
+      const float ground = scenes::level::ground;
+      shoot_from(session, {-2.5F, ground + 1.7F, -18.5F}, head, "scarecrow_from_the_door");
+      hold_view({0.5F, ground + 1.7F, -25.5F}, head);
+      session.wait(4);
+      session.shot("scarecrow_turned");
+      // The inner attic from just inside its door, and then from the chalk circle: the chair is empty, the
+      // doll is in the doorway, and the hanged dolls have come.
+      const float attic = scenes::level::attic;
+      const Vec3 circle = find_named("Into the chalk circle")->position();
+      const Vec3 doorway = find_named("Doll in the doorway")->position();
+      shoot_from(session, doorway + Vec3{0.3F, 1.6F, 0}, circle + Vec3{0, 0.7F, 0}, "circle_from_door");
+      hold_view(circle + Vec3{0.6F, 1.6F, 0}, circle + Vec3{0.6F, 1.2F, 0} + (doorway - circle) * 0.1F);
+      session.wait(2.5F);
+      shoot_from(session, circle + Vec3{0.9F, 1.6F, 0.2F}, doorway + Vec3{0, 0.6F, 0}, "circle_doorway");
+      shoot_from(session, circle + Vec3{-0.6F, 1.4F, 1.4F}, circle + Vec3{0.6F, attic - attic + 1.8F, -0.8F},
+                 "circle_hanged");
+      // Face to face with him in the loft's corner, his jaw working with his breath, and the
+      // strike held back for the picture.
+      find_named("Too close")->set_active(false);
+      const Ref<Object> him = find_named("Loft figure");
+      const Vec3 face = him->position() + Vec3{0, 1.62F, 0};
+      shoot_from(session, face + him->forward() * 0.9F + Vec3{0, 0.05F, 0}, face, "loft_breath_1");
+      session.wait(0.6F);
+      session.shot("loft_breath_2");
+    }};
 
 }  // namespace
 }  // namespace encerrado::playtest

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/flow/jugador.h"
 #include "game/player/camara.h"
 #include "game/player/fp_controller.h"
@@ -39,6 +40,25 @@ TEST_F(Workings, TheScarecrowsHeadTurnsTowardsThePlayerInTheYard) {
   EXPECT_GT(facing(), 0.98F) << "it looks at the player";
   EXPECT_GT(facing(), at_first);
   EXPECT_GT(distance(eye, find<Camara>()->position()), 1) << "the player was moved";
+}
+
+TEST_F(Workings, InTheChalkCircleTheDollLeavesItsChairForTheDoorwayAndTheHangedDollsComeOneByOne) {
+  const auto shown = [](std::string_view name) { return find_named(name)->get<MeshRenderer>()->enabled(); };
+  const auto hanged = [] {
+    return std::ranges::count_if(find_named("Chalk circle")->children(), [](const Object* doll) {
+      return doll->name() == "Hanged doll" && doll->get<MeshRenderer>()->enabled();
+    });
+  };
+  EXPECT_TRUE(shown("Doll on the chair"));
+  EXPECT_FALSE(shown("Doll in the doorway"));
+  EXPECT_EQ(hanged(), 0);
+  player().set_position(find_named("Into the chalk circle")->position() + Vec3{0, 1.1F, 0});
+  run_for(0.2F);
+  EXPECT_FALSE(shown("Doll on the chair"));
+  EXPECT_TRUE(shown("Doll in the doorway"));
+  EXPECT_EQ(hanged(), 1) << "one at a time";
+  run_for(2);
+  EXPECT_EQ(hanged(), 4);
 }
 
 TEST_F(Workings, WhoeverFallsOutOfTheHouseIsCaughtAndWakesWhereHeWoke) {

@@ -3,9 +3,11 @@
 
 #include "art/furniture/fittings.h"
 #include "art/furniture/garden.h"
+#include "art/furniture/toys.h"
 #include "art/modelling/model.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/layers.h"
 #include "game/scripted/scene_utilities.h"
 #include "scenes/house/house_scene.h"
@@ -69,6 +71,47 @@ void add_scarecrows_gaze(HouseScene& scene, Object& root) {
   gaze.suavidad = 0.01F;
 }
 
+// The chalk circle -------------------------------------------------------------------------------------------------
+
+/// The doll in the middle of the inner attic's chalk circle sits on its chair while the player looks in. Whoever steps
+/// into the circle finds the chair empty, the doll standing in the doorway behind him, and the dolls that hang from
+/// the ridge coming into sight one after another about him.
+void add_chalk_circle(HouseScene& scene, Object& root) {
+  const Room& attic = scene.house.room("InnerAttic");
+  Object& circle = root.add_child("Chalk circle");
+  const auto add_doll = [&](std::string name, const Pose& pose) -> Object& {
+    Object& doll = circle.add_child(std::move(name)).set_pose(pose).set_local_scale(Vec3{1.5F});
+    art::show(doll, art::model("doll", art::doll));
+    return doll;
+  };
+  Object& seated = add_doll("Doll on the chair", attic.at(3.35F, -13.5F, 270, 0.46F));
+  const Pose door = scene.house.place("InnerAttic");
+  Object& standing = add_doll("Doll in the doorway",
+                              {door.position * Vec3{1, 0, 1} + Vec3{0.35F, level::attic, 0}, from_euler({0, 90, 0})});
+  standing.get<MeshRenderer>()->set_enabled(false);
+
+  Refs<MeshRenderer> hanged;
+  for (const Vec2& cord : {Vec2{2, -12.3F}, Vec2{3.2F, -14.9F}, Vec2{4.1F, -12.5F}, Vec2{1.9F, -14.6F}}) {
+    const float drop = 0.3F + cord.x * 0.12F;
+    Object& doll = circle.add_child("Hanged doll")
+                       .set_pose(designed_at(attic.at(cord.x, cord.y, 270, attic.plan->height),
+                                             [](const art::Modeller& m) { return m.at({0, 0.8F, 0}); }));
+    MeshRenderer& looks = art::show(doll, art::model(fmt::format("hanged doll {}", drop), [drop](art::Modeller m) {
+                                      art::hanged_doll(std::move(m), drop);
+                                    }));
+    looks.set_enabled(false);
+    hanged.push_back(looks);
+  }
+
+  Object& inside = add_zone(circle, "Into the chalk circle", attic.at(2.8F, -13.5F), {2.2F, 2, 2.2F}, {0, 1, 0});
+  auto& moved = inside.add<TriggerMeshController>();
+  moved.enabledLists = {{{standing}}};
+  moved.disabledLists = {{{seated}}};
+  auto& hung = inside.add<SmoothObjectVisibility>();
+  hung.smoothingSpeed = 0.45F;
+  hung.AddEnableList(hanged);
+}
+
 // The net under the house -----------------------------------------------------------------------------------------
 
 /// Whoever falls through the house, out of the world, is caught well below the cellar and wakes where he woke.
@@ -89,6 +132,7 @@ void add_workings(HouseScene& scene) {
   Object& root = Object::create("Workings");
   add_fan_blades(scene, root);
   add_scarecrows_gaze(scene, root);
+  add_chalk_circle(scene, root);
   add_net_under_the_house(scene, root);
 }
 
