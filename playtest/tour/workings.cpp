@@ -31,15 +31,19 @@ const TourLeg workings{
       session.shot("scarecrow_turned");
       // The inner attic from just inside its door, and then from the chalk circle: the chair is empty, the
       // doll is in the doorway, and the hanged dolls have come.
-      const float attic = scenes::level::attic;
       const Vec3 circle = find_named("Into the chalk circle")->position();
       const Vec3 doorway = find_named("Doll in the doorway")->position();
       shoot_from(session, doorway + Vec3{0.3F, 1.6F, 0}, circle + Vec3{0, 0.7F, 0}, "circle_from_door");
       hold_view(circle + Vec3{0.6F, 1.6F, 0}, circle + Vec3{0.6F, 1.2F, 0} + (doorway - circle) * 0.1F);
       session.wait(2.5F);
       shoot_from(session, circle + Vec3{0.9F, 1.6F, 0.2F}, doorway + Vec3{0, 0.6F, 0}, "circle_doorway");
-      shoot_from(session, circle + Vec3{-0.6F, 1.4F, 1.4F}, circle + Vec3{0.6F, attic - attic + 1.8F, -0.8F},
-                 "circle_hanged");
+      shoot_from(session, circle + Vec3{-0.6F, 1.4F, 1.4F}, circle + Vec3{0.6F, 1.8F, -0.8F}, "circle_hanged");
+      // The web across the way onto the catwalk, from the loft; and the way through, once walked.
+      const Vec3 web = find_named("Web across the catwalk")->position();
+      shoot_from(session, web + Vec3{-2.2F, -0.5F, 0.3F}, web, "web_across_the_catwalk");
+      hold_view(web + Vec3{0.3F, -0.6F, 0}, web + Vec3{2, -0.6F, 0});
+      session.wait(0.5F);
+      shoot_from(session, web + Vec3{-2.2F, -0.5F, 0.3F}, web + Vec3{0.01F, 0, 0}, "web_torn");
       // Face to face with him in the loft's corner, his jaw working with his breath, and the
       // strike held back for the picture.
       find_named("Too close")->set_active(false);

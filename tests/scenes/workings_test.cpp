@@ -3,6 +3,7 @@
 #include "game/flow/jugador.h"
 #include "game/player/camara.h"
 #include "game/player/fp_controller.h"
+#include "game/scripted/scene_utilities.h"
 #include "scenes/house/plan.h"
 #include "support/in_the_house.h"
 
@@ -59,6 +60,18 @@ TEST_F(Workings, InTheChalkCircleTheDollLeavesItsChairForTheDoorwayAndTheHangedD
   EXPECT_EQ(hanged(), 1) << "one at a time";
   run_for(2);
   EXPECT_EQ(hanged(), 4);
+}
+
+TEST_F(Workings, TheWebAcrossTheCatwalkIsTornDownByTheFirstToWalkThroughIt) {
+  const Ref<Object> web = find_named("Web across the catwalk");
+  ASSERT_TRUE(web);
+  const Ref<Object> through = find_named("Through the web");
+  run_for(1);
+  EXPECT_TRUE(web) << "only the player tears it";
+  player().set_position(through->position() + Vec3{0, 1.1F, 0});
+  run_for(0.2F);
+  EXPECT_FALSE(web);
+  EXPECT_TRUE(through->get<TriggerEvent>()->isPlayed) << "with its rip";
 }
 
 TEST_F(Workings, WhoeverFallsOutOfTheHouseIsCaughtAndWakesWhereHeWoke) {

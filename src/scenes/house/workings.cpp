@@ -4,12 +4,15 @@
 #include "art/furniture/fittings.h"
 #include "art/furniture/garden.h"
 #include "art/furniture/toys.h"
+#include "art/modelling/finish.h"
 #include "art/modelling/model.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/layers.h"
 #include "game/scripted/scene_utilities.h"
+#include "game/tags.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/plan.h"
 
@@ -112,6 +115,27 @@ void add_chalk_circle(HouseScene& scene, Object& root) {
   hung.AddEnableList(hanged);
 }
 
+// The web across the catwalk --------------------------------------------------------------------------------------
+
+/// A web hangs across the top of the way from the loft onto the catwalk, which nobody has passed in a long time. The
+/// first to walk through it tears it down, with a soft rip.
+void add_web_across_the_catwalk(HouseScene& scene, Object& root) {
+  constexpr Vec2 size{1.5F, 1.35F};
+  const Vec3 sill = scene.house.place("LoftCatwalk").position;
+  Object& web = root.add_child("Web across the catwalk", sill + Vec3{0, 2.25F - size.y / 2, 0}, {0, -90, 0});
+  art::show(web, art::model("web across a way", [size](art::Modeller m) {
+              const art::Modeller strands = m.with(art::decal("cobweb"));
+              strands.panel(size);
+              strands.at({0, 0, -0.01F}, {0, 180, 0}).panel(size);
+            }));
+  Object& through = add_zone(root, "Through the web", {sill}, {0.5F, 2.2F, 1.6F}, {0, 1.1F, 0});
+  auto& torn = through.add<DestroyObjectsOnEnter>();
+  torn.playerTag = tag::Jugador;
+  torn.objectsToDelete = {web};
+  auto& rip = through.add<TriggerEvent>();
+  rip.triggerEvent.add(through, [at = web.position()] { play_clip_at_point(load_sound("canvas_tear"), at, 0.25F); });
+}
+
 // The net under the house -----------------------------------------------------------------------------------------
 
 /// Whoever falls through the house, out of the world, is caught well below the cellar and wakes where he woke.
@@ -133,6 +157,7 @@ void add_workings(HouseScene& scene) {
   add_fan_blades(scene, root);
   add_scarecrows_gaze(scene, root);
   add_chalk_circle(scene, root);
+  add_web_across_the_catwalk(scene, root);
   add_net_under_the_house(scene, root);
 }
 
