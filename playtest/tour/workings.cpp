@@ -44,6 +44,11 @@ const TourLeg workings{
       hold_view(web + Vec3{0.3F, -0.6F, 0}, web + Vec3{2, -0.6F, 0});
       session.wait(0.5F);
       shoot_from(session, web + Vec3{-2.2F, -0.5F, 0.3F}, web + Vec3{0.01F, 0, 0}, "web_torn");
+      // The corridor's camera, its head turned after the player from near and from far.
+      const Vec3 watching = find_named("Surveillance camera")->position();
+      no_scares();
+      shoot_from(session, watching + Vec3{1.2F, -0.9F, -1.3F}, watching, "camera_follows_near");
+      shoot_from(session, watching + Vec3{-0.5F, -0.9F, -1.3F}, watching, "camera_follows_west");
       // Face to face with him in the loft's corner, his jaw working with his breath, and the
       // strike held back for the picture.
       find_named("Too close")->set_active(false);

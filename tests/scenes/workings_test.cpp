@@ -74,6 +74,17 @@ TEST_F(Workings, TheWebAcrossTheCatwalkIsTornDownByTheFirstToWalkThroughIt) {
   EXPECT_TRUE(through->get<TriggerEvent>()->isPlayed) << "with its rip";
 }
 
+TEST_F(Workings, TheSurveillanceCamerasHeadFollowsThePlayerAlongTheCorridor) {
+  const Ref<Object> head = find_named("Surveillance camera")->descendant("Head");
+  const auto aimed = [&] { return dot(head->forward(), normalize(find<Camara>()->position() - head->position())); };
+  find<Jugador>()->movimiento_estado(false);
+  for (const float x : {-3.0F, 2.5F}) {
+    player().set_position({x, level::ground + 1.1F, -9});
+    run_for(0.2F);
+    EXPECT_GT(aimed(), 0.999F) << x;
+  }
+}
+
 TEST_F(Workings, WhoeverFallsOutOfTheHouseIsCaughtAndWakesWhereHeWoke) {
   const Vec3 woke = find_named("Where the fallen wake")->position();
   ASSERT_TRUE(run_until([] { return find<FP_Controller>()->live(); }, 12)) << "to wake";
