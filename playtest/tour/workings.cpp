@@ -1,5 +1,7 @@
+#include "bot.h"
 #include "commands.h"
 #include "engine/core/search.h"
+#include "game/psychopath/vista_psicopata.h"
 #include "scenes/house/plan.h"
 #include "tour/staging.h"
 
@@ -15,8 +17,15 @@ void face(Session& session, std::string_view name, float back, float rise, std::
 
 const TourLeg workings{
     "workings", [](Session& session) {
-      enter_house(session);
+      // As the player comes round, the ball rolls past him across the bedroom.
+      session.load("EscenaJuego");
+      shots_from(session, clock::now(), {{4.6F, "ball_rolling"}, {5.2F, "ball_rolling_on"}});
+      session.expect("to wake", Bot::has_control, 10);
+      if (const Ref sight = find<VistaPsicopata>()) sight->object().set_active(false);
       out_of_the_pictures();
+      // Where the ball that rolled past him as he came round has come to rest.
+      const Vec3 ball = find_named("Ball")->position();
+      shoot_from(session, {-7.9F, scenes::level::upper + 1.5F, -0.9F}, ball, "ball_at_rest");
       // The fans' blades turn about their axles, which point out of their walls.
       face(session, "ColdRoom fan's blades", 1.6F, -0.5F, "fan_cold_room");
       session.wait(0.1F);

@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/flow/jugador.h"
@@ -83,6 +84,19 @@ TEST_F(Workings, TheSurveillanceCamerasHeadFollowsThePlayerAlongTheCorridor) {
     run_for(0.2F);
     EXPECT_GT(aimed(), 0.999F) << x;
   }
+}
+
+TEST_F(Workings, TheBallRollsAcrossTheBedroomAsThePlayerComesRoundAndComesToRest) {
+  const Ref<Object> ball = find_named("Ball", Inactive::include);
+  const float set_off_from = ball->position().z;
+  EXPECT_FALSE(ball->active()) << "not before his eyes open";
+  ASSERT_TRUE(run_until([&] { return ball->active(); }, 4));
+  run_for(1);
+  EXPECT_LT(ball->position().z, set_off_from - 1) << "it rolled south, towards the bathroom's door";
+  run_for(10);
+  EXPECT_LT(length(ball->get<Body>()->velocity()), 0.05F) << "at rest";
+  EXPECT_NEAR(ball->position().y, level::upper + 0.085F, 0.03F) << "on the floor";
+  EXPECT_GT(ball->position().z, -3.5F) << "still in the bedroom";
 }
 
 TEST_F(Workings, WhoeverFallsOutOfTheHouseIsCaughtAndWakesWhereHeWoke) {

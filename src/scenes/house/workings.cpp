@@ -7,7 +7,9 @@
 #include "art/modelling/finish.h"
 #include "art/modelling/model.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/layers.h"
@@ -136,6 +138,34 @@ void add_web_across_the_catwalk(HouseScene& scene, Object& root) {
   rip.triggerEvent.add(through, [at = web.position()] { play_clip_at_point(load_sound("canvas_tear"), at, 0.25F); });
 }
 
+// The ball ---------------------------------------------------------------------------------------------------------
+
+/// As the player comes round on the bedroom's floor, a child's ball rolls past him from the dark by the round table,
+/// across the room towards the bathroom's door, as though somebody had sent it. The player walks through it, and it
+/// stops nobody.
+void add_rolling_ball(HouseScene& scene, Object& root) {
+  constexpr float radius = 0.085F;
+  Object& ball = root.add_child("Ball", scene.house.room("Bedroom").at(-6.2F, 1.6F, 0, radius + 0.02F).position);
+  ball.set_layer(layer::Fantasma);
+  art::show(ball, art::model("child's ball", [](art::Modeller m) {
+              m.with(art::finish::paint.tinted(0xA8281E)).ball({0, 0, 0}, radius, 10);
+              m.with(art::finish::paint.tinted(0xE0D8C0)).scaled({1.01F, 0.3F, 1.01F}).ball({0, 0, 0}, radius, 10);
+            }));
+  ball.add<SphereCollider>(radius);
+  Body& body = ball.add<Body>(Motion::dynamic, 0.25F);
+  body.bounce = 0.3F;
+  body.angular_damping = 0.08F;
+  body.friction = 0.1F;
+  ball.add<SimplePush>().pushForce = 0.5F;
+  // Sent off as his eyes have opened, while he looks about him.
+  constexpr float eyes_open = 3.5F;
+  ball.set_active(false);
+  Object& release = root.add_child("Ball's release");
+  release.set_active(false);
+  release.add<TimedObjectActivator>().entries.entries = {{ball, TimedObjectActivator::Action::Activate, eyes_open}};
+  release.set_active(true);
+}
+
 // The net under the house -----------------------------------------------------------------------------------------
 
 /// Whoever falls through the house, out of the world, is caught well below the cellar and wakes where he woke.
@@ -158,6 +188,7 @@ void add_workings(HouseScene& scene) {
   add_scarecrows_gaze(scene, root);
   add_chalk_circle(scene, root);
   add_web_across_the_catwalk(scene, root);
+  add_rolling_ball(scene, root);
   add_net_under_the_house(scene, root);
 }
 
