@@ -97,6 +97,13 @@ TEST_F(Workings, TheBallRollsAcrossTheBedroomAsThePlayerComesRoundAndComesToRest
   EXPECT_LT(length(ball->get<Body>()->velocity()), 0.05F) << "at rest";
   EXPECT_NEAR(ball->position().y, level::upper + 0.085F, 0.03F) << "on the floor";
   EXPECT_GT(ball->position().z, -3.5F) << "still in the bedroom";
+  // The player walks through it, and does not stand on it.
+  const Vec3 rests = ball->position();
+  ASSERT_TRUE(run_until([] { return find<FP_Controller>()->live(); }, 12));
+  player().set_position(rests + Vec3{0, 1.4F, 0});
+  run_for(1);
+  EXPECT_LT(player().position().y, level::upper + 1.1F) << "stood on the ball";
+  EXPECT_LT(distance(ball->position(), rests), 0.05F) << "pushed";
 }
 
 TEST_F(Workings, WhoeverFallsOutOfTheHouseIsCaughtAndWakesWhereHeWoke) {

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/layers.h"
+#include "game/psychopath/noise_props.h"
 #include "game/scripted/scene_utilities.h"
 #include "game/tags.h"
 #include "scenes/house/house_scene.h"
@@ -146,7 +147,7 @@ void add_web_across_the_catwalk(HouseScene& scene, Object& root) {
 void add_rolling_ball(HouseScene& scene, Object& root) {
   constexpr float radius = 0.085F;
   Object& ball = root.add_child("Ball", scene.house.room("Bedroom").at(-6.2F, 1.6F, 0, radius + 0.02F).position);
-  ball.set_layer(layer::Fantasma);
+  ball.set_layer(layer::CuerpoFisico);
   art::show(ball, art::model("child's ball", [](art::Modeller m) {
               m.with(art::finish::paint.tinted(0xA8281E)).ball({0, 0, 0}, radius, 10);
               m.with(art::finish::paint.tinted(0xE0D8C0)).scaled({1.01F, 0.3F, 1.01F}).ball({0, 0, 0}, radius, 10);
@@ -157,6 +158,8 @@ void add_rolling_ball(HouseScene& scene, Object& root) {
   body.angular_damping = 0.08F;
   body.friction = 0.1F;
   ball.add<SimplePush>().pushForce = 0.5F;
+  // Thrown things knock it about, but the player walks through it.
+  ball.add<IgnorarColisionJugador>().tagDelJugador = tag::Jugador;
   // Sent off as his eyes have opened, while he looks about him.
   constexpr float eyes_open = 3.5F;
   ball.set_active(false);
