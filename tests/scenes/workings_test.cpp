@@ -87,11 +87,11 @@ TEST_F(Workings, TheSurveillanceCamerasHeadFollowsThePlayerAlongTheCorridor) {
 }
 
 TEST_F(Workings, TheBallRollsAcrossTheBedroomAsThePlayerComesRoundAndComesToRest) {
-  const Ref<Object> ball = find_named("Ball", Inactive::include);
+  const Ref<Object> ball = find_named("Ball");
   const float set_off_from = ball->position().z;
-  EXPECT_FALSE(ball->active()) << "not before his eyes open";
-  ASSERT_TRUE(run_until([&] { return ball->active(); }, 4));
-  run_for(1);
+  run_for(1.5F);
+  EXPECT_NEAR(ball->position().z, set_off_from, 0.05F) << "not before his eyes open";
+  run_for(2.5F);
   EXPECT_LT(ball->position().z, set_off_from - 1) << "it rolled south, towards the bathroom's door";
   run_for(10);
   EXPECT_LT(length(ball->get<Body>()->velocity()), 0.05F) << "at rest";

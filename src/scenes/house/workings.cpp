@@ -6,6 +6,7 @@
 #include "art/furniture/toys.h"
 #include "art/modelling/finish.h"
 #include "art/modelling/model.h"
+#include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
@@ -157,16 +158,15 @@ void add_rolling_ball(HouseScene& scene, Object& root) {
   body.bounce = 0.3F;
   body.angular_damping = 0.08F;
   body.friction = 0.1F;
-  ball.add<SimplePush>().pushForce = 0.5F;
   // Thrown things knock it about, but the player walks through it.
   ball.add<IgnorarColisionJugador>().tagDelJugador = tag::Jugador;
   // Sent off as his eyes have opened, while he looks about him.
   constexpr float eyes_open = 3.5F;
-  ball.set_active(false);
-  Object& release = root.add_child("Ball's release");
-  release.set_active(false);
-  release.add<TimedObjectActivator>().entries.entries = {{ball, TimedObjectActivator::Action::Activate, eyes_open}};
-  release.set_active(true);
+  auto& push = ball.add<SimplePush>();
+  push.pushForce = 0.5F;
+  push.set_enabled(false);
+  ball.add<TimelineDirector>(Timeline{}.signal(eyes_open, [push = Ref{push}] { set_enabled(push, true); }))
+      .play_on_enable = true;
 }
 
 // The net under the house -----------------------------------------------------------------------------------------
