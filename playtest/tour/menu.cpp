@@ -40,6 +40,12 @@ const TourLeg menu{"menu", [](Session& session) {
                      session.wait_until([] { return World::current().suspended(); }, 3);
                      session.expect("the advert to go", [] { return !World::current().suspended(); }, 5);
                      settle(session, "menu_main");
+                     // The lamps by the button under the pointer.
+                     const Ref<Object> options = find_named("Main")->descendant("Options");
+                     hands.point(input_event::Finger::Action::move,
+                                 options->get<Widget>()->placement().on_screen().centre());
+                     session.wait(0.2F);
+                     session.shot("menu_hover");
 
                      hands.click("Play");
                      settle(session, "menu_folder");

@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/game_service.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/flow/jugador.h"
 #include "game/layers.h"
 #include "game/player/camara.h"
@@ -52,6 +54,24 @@ TEST_F(Moments, TheStrikeComesAtEachEntryAndTheStagedFigureGoes) {
   const Ref<Object> figure = corner.objectToDestroy;
   run_for(TimelineTrigger::destroy_after + 0.1F);
   EXPECT_FALSE(figure);
+}
+
+TEST_F(Moments, TheFigureInTheLoftBreathesAndHisJawWorksOnlyWhileHisBreathIsHeard) {
+  const Ref<Object> him = named("Loft figure");
+  AudioSource& breath = *him->descendant("Breath")->get<AudioSource>();
+  const SkinnedMeshRenderer& body = *him->get_in_children<SkinnedMeshRenderer>();
+  const int jaw = body.mesh->blend_shape_index("Jaw");
+  EXPECT_TRUE(breath.playing());
+  std::set<int> weights;
+  for (int frame = 0; frame < 60; ++frame) {
+    run_frames(1);
+    weights.insert(static_cast<int>(body.blend_shape_weight(jaw)));
+  }
+  EXPECT_GT(weights.size(), 10U) << "the jaw moves";
+  EXPECT_LE(*weights.rbegin(), 55);
+  breath.stop();
+  run_for(1);
+  EXPECT_EQ(body.blend_shape_weight(jaw), 0) << "shut once the breath stops";
 }
 
 TEST_F(Moments, TheDollOnceLookedAtTurnsRoundToTheEndWhetherItIsWatchedOrNot) {

@@ -175,17 +175,25 @@ void pipe_run(Modeller m, float length) {
   valve_wheel(m.at({half / 2, 0, 0.14F}));
 }
 
+Modeller fan_axle(const Modeller& m) {
+  return m.at({0, 0, 0.01F}, {90, 0, 0});
+}
+
 void fan(Modeller m, float radius) {
-  const Modeller out = m.with(finish::iron).at({0, 0, 0.01F}, {90, 0, 0}).scaled(radius);
+  const Modeller out = fan_axle(m.with(finish::iron)).scaled(radius);
   out.with(finish::glow.tinted(0x6884B8)).lathe({{1, 0}, {0, 0}}, 12);
   out.at({0, 0.08F, 0}).ring(1, 0.09F, 12, 4);
+  m.at({0, 0, 0.5F}).lamp({.color = Color::hex(0x88A8E8), .intensity = 0.45F, .range = 6});
+}
+
+void fan_blades(Modeller m, float radius) {
+  const Modeller out = m.with(finish::iron).scaled(radius);
   out.cylinder(0.18F, 0.25F);
   for (const Modeller& blade : out.around(5)) {
     blade.at({0, 0.1F, 0}, {90, 0, 0})
         .turned(18)
         .extrude({{-0.06F, 0.1F}, {0.06F, 0.1F}, {0.32F, 0.75F}, {0, 0.9F}, {-0.25F, 0.8F}}, 0.02F);
   }
-  m.at({0, 0, 0.5F}).lamp({.color = Color::hex(0x88A8E8), .intensity = 0.45F, .range = 6});
 }
 
 void coal_heap(Modeller m) {

@@ -22,8 +22,11 @@ void boiler(Modeller m);
 void pipe(Modeller m, const Path& through, float radius = 0.05F);
 /// Two that run along a wall, about the origin.
 void pipe_run(Modeller m, float length);
-/// In a round grille about the origin, with cold light behind it.
+/// A round grille about the origin, with cold light behind it; its blades turn on their own, about `fan_axle`.
 void fan(Modeller m, float radius = 0.45F);
+/// Where the blades of a fan at `m` turn: about this modeller's upright.
+Modeller fan_axle(const Modeller& m);
+void fan_blades(Modeller m, float radius = 0.45F);
 void coal_heap(Modeller m);
 /// A board of hanging tools, about the origin.
 void tool_board(Modeller m);

@@ -59,7 +59,7 @@ void well(Modeller m) {
   m.spot("well", {0.2F, 0.85F, 0.68F});
 }
 
-void scarecrow(Modeller m) {
+void scarecrow(Modeller m, bool with_head) {
   const Modeller leaning = m.at({0, 0, 0}, {5, 0, 6});
   const Modeller pole = leaning.with(finish::driftwood);
   const Modeller rags = leaning.with(finish::sacking.shaded(0.55F));
@@ -76,10 +76,19 @@ void scarecrow(Modeller m) {
                           {0.76F, 1.77F},
                           {0.1F, 1.84F}}),
                0.14F);
-  skull(leaning.at({0, 1.84F, 0.06F}, {14, 0, -12}).scaled(1.5F));
-  rags.at({0, 2.08F, 0.06F}, {8, 0, -12})
-      .lathe({{0, 0}, {0.32F, -0.03F}, {0.13F, 0.04F}, {0.09F, 0.24F}, {0, 0.26F}}, 7);
+  if (with_head) scarecrow_head(scarecrow_neck(m).at({0, 0, 0}, {14, 0, -12}));
   m.solid({-0.2F, 0, -0.12F}, {0.2F, 2, 0.12F});
+}
+
+Modeller scarecrow_neck(const Modeller& m) {
+  return m.at({0, 0, 0}, {5, 0, 6}).at({0, 1.84F, 0.06F});
+}
+
+void scarecrow_head(Modeller m) {
+  skull(m.scaled(1.5F));
+  m.with(finish::sacking.shaded(0.55F))
+      .at({0, 0.24F, 0}, {-6, 0, 0})
+      .lathe({{0, 0}, {0.32F, -0.03F}, {0.13F, 0.04F}, {0.09F, 0.24F}, {0, 0.26F}}, 7);
 }
 
 void woodpile(Modeller m) {

@@ -9,7 +9,10 @@ void dead_tree(Modeller m, float height = 6);
 /// Tufts of dry grass within that radius.
 void weeds(Modeller m, int count, float radius);
 void well(Modeller m);
-void scarecrow(Modeller m);
+/// Its head, a skull under a hat, on the neck of its pole, unless it is to be a thing of its own.
+void scarecrow(Modeller m, bool with_head = true);
+Modeller scarecrow_neck(const Modeller& m);
+void scarecrow_head(Modeller m);
 /// Against a wall.
 void woodpile(Modeller m);
 void wheelbarrow(Modeller m);

@@ -72,7 +72,13 @@ void box_of_tins(Modeller m) {
 
 void surveillance_camera(Modeller m) {
   bracket(m);
-  const Modeller body = m.at({0, -0.05F, 0.2F}, {28, 0, 0});
+}
+
+Modeller surveillance_camera_pivot(const Modeller& m) {
+  return m.at({0, -0.05F, 0.2F});
+}
+
+void surveillance_camera_head(Modeller body) {
   body.with(finish::paint.tinted(0xC8C4B4)).box({0, 0, 0.06F}, {0.13F, 0.11F, 0.26F}, 0.012F);
   body.with(finish::paint.tinted(0x9C988C)).box({0, 0.07F, 0.08F}, {0.17F, 0.012F, 0.32F});
   const Modeller lens = body.with(finish::rubber).at({0, 0, 0.19F}, {90, 0, 0});

@@ -11,8 +11,11 @@ void loose_boards(Modeller m, Vec2 size);
 /// A sagging cardboard box, open at the top and full of empty tins.
 void box_of_tins(Modeller m);
 inline constexpr Vec3 box_of_tins_size{0.46F, 0.34F, 0.36F};
-/// High on a wall, looking down along +z: a camera on a bracket, with its lens and its little red lamp.
+/// High on a wall: the bracket of a camera that looks out along +z.
 void surveillance_camera(Modeller m);
+/// Where the camera's head turns on its bracket, and the head itself, with its lens along +z and its little red lamp.
+Modeller surveillance_camera_pivot(const Modeller& m);
+void surveillance_camera_head(Modeller m);
 /// The same, smashed: the housing split, the lens gone, wires hanging.
 void broken_camera(Modeller m);
 /// A rusty trap for a big animal, set on the floor: its toothed jaws lie open round the pan, between two springs, and

@@ -113,6 +113,7 @@ void build_house_scene() {
   add_rage(scene);
   add_climbing(scene);
   add_moments(scene);
+  add_workings(scene);
   add_car(scene);
   add_lifts(scene);
   add_garage_door(scene, add_electrical_panel(scene));

@@ -57,6 +57,8 @@ void add_runes(HouseScene& scene);
 void add_menu_gifts(HouseScene& scene);
 /// The house's scripted moments.
 void add_moments(HouseScene& scene);
+/// What turns and watches on its own, and the net under the house that catches a fall out of the world.
+void add_workings(HouseScene& scene);
 
 /// The knife and its warnings, what he carries, the rage's looks and music, and its cutscene. After the pick-ups,
 /// the psychopath and the bad ending.

@@ -342,7 +342,15 @@ void add_hiding_zones(HouseScene& scene, Object& root, const Ref<EstadoPatrulla>
 void add_surveillance(HouseScene& scene, Object& root) {
   const Pose mount = scene.house.place("camera");
   Object& camera = root.add_child("Surveillance camera").set_pose(mount).set_layer(layer::Elemento);
-  art::show(camera.add_child("Camera"), art::model("Surveillance camera", art::surveillance_camera));
+  Object& whole = camera.add_child("Camera");
+  art::show(whole, art::model("Surveillance camera", art::surveillance_camera));
+  // Its head turns on its bracket after the player, wherever he goes.
+  art::Model pivot;
+  Object& head = whole.add_child("Head")
+                     .set_local_pose(art::surveillance_camera_pivot(art::Modeller{pivot}).pose())
+                     .set_local_euler({28, 0, 0});
+  art::show(head, art::model("Surveillance camera's head", art::surveillance_camera_head));
+  head.add<LookAtTarget>().target = scene.player.camera->object();
   art::show(camera.add_child("Broken camera"), art::model("Broken camera", art::broken_camera));
   // What it watches: the corridor's west end, from the hall's arch to the library's door.
   const Room& corridor = scene.house.room("Corridor");

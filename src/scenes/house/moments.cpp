@@ -9,10 +9,12 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/effects/scares.h"
 #include "game/house/doors.h"
 #include "game/layers.h"
 #include "game/player/fp_camera_look.h"
+#include "game/psychopath/lip_sync.h"
 #include "game/psychopath/psicopata.h"
 #include "game/scripted/scene_utilities.h"
 #include "game/scripted/scripted_triggers.h"
@@ -198,7 +200,15 @@ void add_sleeper_in_the_loft(HouseScene& scene, Object& root) {
       him.add<Animator>(AnimatorController{figure::idle(), figure::attack()}.start_in(figure::idle().name()));
   AudioSource& breath = add_speaker(him.add_child("Breath", {0, 1.6F, 0}), 0.6F, 7);
   breath.clip = load_sound("psychopath_breath");
-  breath.loop = true;
+  breath.loop = breath.play_on_enable = true;
+  // His jaw works, slack and slow, with every breath.
+  auto& mouth = him.add<AnimacionPorAudio>();
+  mouth.audioSource = breath;
+  mouth.renderersToAnimate = {him.get_in_children<SkinnedMeshRenderer>()};
+  mouth.configuraciones = {{.nombre = "Jaw", .valorMinimo = 10, .valorMaximo = 55}};
+  mouth.velocidadAnimacion = 80;
+  mouth.intervaloCambioMin = 0.35F;
+  mouth.intervaloCambioMax = 0.8F;
 
   auto& waiting = moment.add<TimelineDirector>(Timeline{}.play_state(0, animator, figure::idle().name()).lasts(1));
   waiting.play_on_enable = true;

@@ -2,6 +2,7 @@
 
 #include "art/psychopath/figure.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/configuration.h"
 #include "engine/platform/links.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -30,6 +31,7 @@
 #include "scenes/audio/sound_kit.h"
 #include "scenes/looks.h"
 #include "scenes/managers.h"
+#include "scenes/menu/hover_light.h"
 #include "scenes/settings/settings_panel.h"
 #include "scenes/widgets/widgets.h"
 
@@ -473,8 +475,12 @@ void add_main_panel(Menu& menu) {
   auto& column = panel.add<Column>();
   column.top = 120;
   column.step = row_step;
+  auto& tick = panel.add<AudioSource>();
+  tick.clip = load_sound("menu_hover");
   for (const Ref<Button>& button : panel.get_all_in_children<Button>(Inactive::include)) {
-    if (button->object().parent() == &panel) column.rows.push_back(button->object().get<Widget>());
+    if (button->object().parent() != &panel) continue;
+    column.rows.push_back(button->object().get<Widget>());
+    light_on_hover(*button, tick);
   }
 }
 

@@ -176,8 +176,8 @@ TEST_F(Arena, ABarrageStoppedMidThrowLeavesNoKnifeAndNoAimBehind) {
     return fresh;
   };
   const auto far_attack = [&](float barrage_chance) {
-    // Whatever throw the fight began with, drawn as the house's draws fell, is over first.
-    run_until([] { return !boss().isFarAttacking; }, 5);
+    // One that he began by himself, at a time of his own drawing, ends first.
+    if (!run_until([] { return !boss().isFarAttacking; }, DorvArena::single_far_attack_seconds + 1)) return false;
     boss().agent->warp(scenes::arena_centre + Vec3{0, 0, 6});
     boss().barrageChance = barrage_chance;
     boss().isFarAttackCooldown = boss().isBarrageOnCooldown = false;

@@ -227,6 +227,10 @@ void add_interface(Shelf& shelf) {
       "menu_back",
       [] { return click(1000).gain(0.4).add(wood(160, 0.5)).add(piano(note("A2"), 0.7), 0.01, 0.45).in(rooms::house); },
       0.8);
+  // The menu's lamps lighting by the button under the pointer: a faint tick and a high, soft note.
+  shelf.sound(
+      "menu_hover", [] { return click(3400).gain(0.2).add(piano(note("A5"), 0.3), 0.004, 0.25).in(rooms::house); },
+      0.5);
   shelf.sound(
       "menu_error",
       [] {

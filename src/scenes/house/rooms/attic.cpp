@@ -55,11 +55,8 @@ void furnish_catwalk(Decorator& room) {
 void furnish_inner_attic(Decorator& room) {
   spill(room.floor(2.8F, -13.5F), "chalk_circle", {3, 3});
   for (const Modeller& point : room.floor(2.8F, -13.5F).around(3)) candles(point.at({0, 0, 1.5F}));
+  // The doll on the chair and the dolls hung from the ridge are things of their own: add_workings.
   chair(room.floor(3.3F, -13.5F, 270));
-  doll(room.floor(3.35F, -13.5F, 270).at({0, 0.46F, 0}).scaled(1.5F));
-  for (const Vec2& cord : {Vec2{2, -12.3F}, Vec2{3.2F, -14.9F}, Vec2{4.1F, -12.5F}, Vec2{1.9F, -14.6F}}) {
-    hanged_doll(room.ceiling(cord.x, cord.y, 270).at({0, 0.8F, 0}), 0.3F + cord.x * 0.12F);
-  }
   mattress(room.floor(3.6F, -15.7F, 270));
   table(room.floor(3.6F, -11.2F).with(driftwood), {1.4F, table_height, 0.7F});
   skull(room.floor(3.3F, -11.2F, 200).at({0, table_height, 0}));

@@ -16,7 +16,7 @@ void furnish_yard(Decorator& room) {
   dead_tree(room.floor(4.6F, -26.6F), 5);
   well(room.floor(3.4F, -21.8F, 25));
   lantern(room.floor(2.8F, -21.4F).at({0, 0.85F, 0}));
-  scarecrow(room.floor(-8.7F, -26.7F, 40));
+  scarecrow(room.floor(-8.7F, -26.7F, 40), false);  // its head turns after the player: add_workings
   woodpile(room.wall(north, -5.8F));
   wheelbarrow(room.floor(-7.6F, -20, 60));
   barrel(room.floor(0.3F, -17.6F));
