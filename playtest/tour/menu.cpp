@@ -12,12 +12,6 @@
 namespace encerrado::playtest {
 namespace {
 
-/// Lets the camera settle and the panel fade in.
-void settle(Session& session, std::string_view name) {
-  session.wait(1.6F);
-  session.shot(name);
-}
-
 /// Every panel of the menu, from the terms of the first start to the loading screen of Play. All runes are taken, so
 /// that the skins are open.
 const TourLeg menu{"menu", [](Session& session) {
@@ -39,7 +33,7 @@ const TourLeg menu{"menu", [](Session& session) {
                      // The menu's advert goes by itself.
                      session.wait_until([] { return World::current().suspended(); }, 3);
                      session.expect("the advert to go", [] { return !World::current().suspended(); }, 5);
-                     settle(session, "menu_main");
+                     shoot_when_shown(session, "menu_main");
                      // The lamps by the button under the pointer.
                      const Ref<Object> options = find_named("Main")->descendant("Options");
                      hands.point(input_event::Finger::Action::move,
@@ -48,38 +42,38 @@ const TourLeg menu{"menu", [](Session& session) {
                      session.shot("menu_hover");
 
                      hands.click("Play");
-                     settle(session, "menu_folder");
+                     shoot_when_shown(session, "menu_folder");
                      hands.click("Difficulty");
                      session.wait(0.3F);
                      session.shot("menu_difficulty_list");
                      const Ref list = find<Dropdown>()->list();
                      hands.click(list ? find<Dropdown>()->options.front() : "Difficulty");
-                     settle(session, "menu_folder_extreme");
+                     shoot_when_shown(session, "menu_folder_extreme");
                      hands.click("Back");
 
                      hands.click("Options");
-                     settle(session, "menu_options");
+                     shoot_when_shown(session, "menu_options");
                      hands.click("Settings");
-                     settle(session, "menu_settings");
+                     shoot_when_shown(session, "menu_settings");
                      hands.click("Back");
                      hands.click("Done");
                      hands.click("Privacy");
-                     settle(session, "menu_privacy");
+                     shoot_when_shown(session, "menu_privacy");
                      hands.click("No");
                      hands.click("Code");
                      hands.type("gramofono");
-                     settle(session, "menu_code");
+                     shoot_when_shown(session, "menu_code");
                      hands.click("Accept");
-                     settle(session, "menu_code_accepted");
+                     shoot_when_shown(session, "menu_code_accepted");
                      hands.click("Skins");
-                     settle(session, "menu_skins");
+                     shoot_when_shown(session, "menu_skins");
                      hands.click("Light: 100");
                      hands.click("Buy 1");
                      hands.click("Wear 1");
-                     settle(session, "menu_skin_worn");
+                     shoot_when_shown(session, "menu_skin_worn");
                      hands.click("Done");
                      hands.click("Achievements");
-                     settle(session, "menu_achievements");
+                     shoot_when_shown(session, "menu_achievements");
                      hands.click("Close");
                      hands.click("Play");
                      session.wait(0.5F);

@@ -6,12 +6,6 @@
 namespace encerrado::playtest {
 namespace {
 
-/// Lets a message fade in and stand.
-void read(Session& session, std::string_view name) {
-  session.wait(1.6F);
-  session.shot(name);
-}
-
 /// What places of the house say: the dead telephone when it is used, his den when it is entered, the board by the
 /// front door.
 const TourLeg messages{"messages", [](Session& session) {
@@ -23,12 +17,12 @@ const TourLeg messages{"messages", [](Session& session) {
                          const Vec3 phone = telephone->position();
                          view_from(session, phone + telephone->forward() * 0.9F + Vec3{0, 0.75F, 0}, phone);
                          telephone->get<TextInteraction>()->accion_general();
-                         read(session, "message_telephone");
+                         shoot_when_shown(session, "message_telephone");
 
                          const Ref den = find_named("Den warning");
                          const Vec3 floor = den->position() - Vec3{0, den->get<BoxCollider>()->size().y / 2, 0};
                          view_from(session, floor + Vec3{0, 1.6F, 2.5F}, floor + Vec3{1.5F, 0.5F, -1});
-                         read(session, "message_den");
+                         shoot_when_shown(session, "message_den");
 
                          // Painted in the player's language, once the den's line has gone.
                          session.wait(2);

@@ -79,4 +79,9 @@ void shoot_from(Session& session, Vec3 eye, Vec3 target, std::string_view name) 
   session.shot(name);
 }
 
+void shoot_when_shown(Session& session, std::string_view name) {
+  session.wait(1.6F);
+  session.shot(name);
+}
+
 }  // namespace encerrado::playtest

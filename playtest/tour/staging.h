@@ -20,6 +20,8 @@ void hold_view(Vec3 eye, Vec3 target);
 void view_from(Session& session, Vec3 eye, Vec3 target);
 /// The same, and a picture once the drawn view has caught up with the jump.
 void shoot_from(Session& session, Vec3 eye, Vec3 target, std::string_view name);
+/// A picture once what has just come up on the screen, a panel or a message, has faded in.
+void shoot_when_shown(Session& session, std::string_view name);
 /// How high the eyes are of whoever stands on `floor`, or crawls there under a lower ceiling.
 float eye_height_at(Vec3 floor);
 

@@ -8,6 +8,7 @@
 #include "game/player/cartera.h"
 #include "game/psychopath/noise_props.h"
 #include "scenes/managers.h"
+#include "support/chosen_run.h"
 #include "support/in_the_house.h"
 #include "support/printing.h"
 
@@ -15,26 +16,6 @@ namespace encerrado::scenes {
 namespace {
 
 using Dificultad = EstadoJuego::Dificultad;
-
-struct Run {
-  Dificultad difficulty;
-  bool extra_locks;
-};
-
-void PrintTo(const Run& run, std::ostream* out) {
-  PrintTo(run.difficulty, out);
-  if (run.extra_locks) *out << " with extra locks";
-}
-
-/// The run's settings are chosen before the house is built, as the menu does.
-class ChosenRun : public WorldTest, public testing::WithParamInterface<Run> {
-public:
-  ChosenRun() {
-    add_managers();
-    wake();
-    run_settings().EstablecerOpciones(static_cast<int>(GetParam().difficulty), GetParam().extra_locks, true, "");
-  }
-};
 
 class ExitLocks : public InTheHouse<ChosenRun> {
 public:

@@ -12,6 +12,7 @@
 #include "game/psychopath/noise_props.h"
 #include "game/psychopath/psicopata.h"
 #include "scenes/managers.h"
+#include "support/chosen_run.h"
 #include "support/in_the_house.h"
 #include "support/printing.h"
 
@@ -20,26 +21,6 @@ namespace {
 
 using Dificultad = EstadoJuego::Dificultad;
 using enum Dificultad;
-
-struct Run {
-  Dificultad difficulty;
-  bool extra_locks;
-};
-
-void PrintTo(const Run& run, std::ostream* out) {
-  PrintTo(run.difficulty, out);
-  if (run.extra_locks) *out << " with extra locks";
-}
-
-/// The run's settings are chosen before the house is built, as the menu does.
-class ChosenRun : public WorldTest, public testing::WithParamInterface<Run> {
-public:
-  ChosenRun() {
-    add_managers();
-    wake();
-    run_settings().EstablecerOpciones(static_cast<int>(GetParam().difficulty), GetParam().extra_locks, true, "");
-  }
-};
 
 using LevelSetUp = InTheHouse<ChosenRun>;
 
