@@ -29,7 +29,7 @@ const TourLeg power{"power", [](Session& session) {
                           view_from(session, box.position() + box.rotation() * Vec3{-0.1F, 0.62F, 0.55F},
                                     box.position() + box.rotation() * Vec3{-0.06F, 0.36F, 0});
                         }
-                        panel.lastActionTime = -ElectricalPanel::actionCooldown;
+                        panel.cooldown.clear();
                         panel.accion_general();
                         if (i == 0) {
                           session.wait(0.03F);

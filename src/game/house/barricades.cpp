@@ -130,8 +130,7 @@ void TrabaPlanka::on_create() {
 }
 
 void TrabaPlanka::accion_general() {
-  if (clock::now() - lastInteractionTime < interactionCooldown) return;
-  lastInteractionTime = clock::now();
+  if (!cooldown_.take(interactionCooldown)) return;
   if (holding<Tenaza>()) {
     if (caida) return;
     knock_off();

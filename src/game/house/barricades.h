@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "game/cooldown.h"
 #include "game/player/elemento.h"
 
 // What bars the ways out, and comes off with a tool: each removal counts towards an exit.
@@ -87,9 +88,9 @@ public:
   void on_create() override;
 
 private:
+  Cooldown cooldown_;
   Ref<BoxCollider> boxCollider;
   Ref<Psicopata> _hear;
-  float lastInteractionTime = -interactionCooldown;
 };
 
 /// A board on the backyard door, knocked off with the pincers.

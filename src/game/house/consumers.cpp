@@ -72,8 +72,7 @@ bool need_gasoline::accepts() {
   const bool poured =
       std::ranges::any_of(linkedGasolinePlaces, [](const Ref<GasolinePlace>& spot) { return spot && spot->isUsed; });
   if (!poured) return true;
-  if (clock::now() - lastInteractionTime < interactionCooldown) return false;
-  lastInteractionTime = clock::now();
+  if (!cooldown_.take(interactionCooldown)) return false;
   tell(uiManager, actionTextEnglish, actionTextEspañol);
   return false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "game/cooldown.h"
 #include "game/house/pickups.h"
 #include "game/player/cartera.h"
 
@@ -89,7 +90,7 @@ protected:
   void take_in() override;
 
 private:
-  float lastInteractionTime = -3;
+  Cooldown cooldown_;
 };
 
 /// The car's battery slot. `battery_trigger` is hidden as the battery goes in.

@@ -48,8 +48,7 @@ void DoorInteraction::OnClosePanelButtonClicked() {
 void DoorInteraction::on_frame() {
   const bool hit = std::exchange(button_hit_, false);
   if (!isPanelActive || !input::primary_pressed()) return;
-  if (clock::now() - lastInteractionTime < interactionCooldown) return;
-  lastInteractionTime = clock::now();
+  if (!cooldown_.take(interactionCooldown)) return;
   button_hit_ = hit;
   handle_tap();
   button_hit_ = false;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
+#include "game/cooldown.h"
 #include "game/player/elemento.h"
 
 namespace encerrado {
@@ -40,7 +39,6 @@ public:
   std::string doorLockedMessageEnglish = "Locked. No power";
   std::string doorOpenMessageEspañol = "Дверь открыта";
   std::string doorOpenMessageEnglish = "The door is open";
-  float lastInteractionTime = -std::numeric_limits<float>::infinity();
   float interactionCooldown = 2;
   Ref<ElectricalPanel> electricalPanel;
   bool isPanelActive = false;
@@ -55,6 +53,7 @@ public:
   void on_frame() override;
 
 private:
+  Cooldown cooldown_;
   void handle_tap();
   Sequence locked_message();
   Sequence OpenDoor();

@@ -50,8 +50,7 @@ void ElectricalPanel::on_frame() {
 }
 
 void ElectricalPanel::accion_general() {
-  if (clock::now() - lastActionTime < actionCooldown) return;
-  lastActionTime = clock::now();
+  if (!cooldown.take(actionCooldown)) return;
 
   // The tube in the hand is the one whose hand model shows; the pick-ups that lie about do not count.
   auto all = sockets();

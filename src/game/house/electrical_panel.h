@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "game/cooldown.h"
 #include "game/house/pickups.h"
 
 // The electrical panel whose three tubes power the lifts and the garage's door, its lever, and the tubes themselves.
@@ -41,8 +42,8 @@ public:
   Ref<UI_CManager> uiManager;
   std::string noTubeTextEspañol = "No tienes la tube necesaria.";
   std::string noTubeTextEnglish = "You don't have the required tube.";
-  float lastActionTime = -3;
   static constexpr float actionCooldown = 3;
+  Cooldown cooldown;
 
   /// All three sockets are filled.
   bool AllTubesInstalled() const;

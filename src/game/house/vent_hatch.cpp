@@ -32,8 +32,7 @@ void VentHatch::on_start() {
 }
 
 void VentHatch::accion_general() {
-  if (clock::now() - lastInteractionTime < interactionCooldown) return;
-  lastInteractionTime = clock::now();
+  if (!cooldown_.take(interactionCooldown)) return;
   if (uiManager) uiManager->ResetUI();
   if (hasOpened) return;
   if (AreAllBoltsRemoved()) return OpenHatch();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "game/cooldown.h"
 #include "game/house/pickups.h"
 #include "game/text/ui_cmanager.h"
 
@@ -37,7 +38,6 @@ public:
 
   bool hasOpened = false;
   bool canPlayCollisionSound = false;
-  float lastInteractionTime = -3;
 
   /// A bolt that is gone altogether counts as out.
   bool AreAllBoltsRemoved() const;
@@ -49,6 +49,7 @@ public:
   void on_start() override;
 
 private:
+  Cooldown cooldown_;
   Ref<Body> rb;
   Ref<Collider> coll;
   Ref<AudioSource> audioSource;

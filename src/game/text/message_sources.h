@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "game/cooldown.h"
 #include "game/player/elemento.h"
 #include "game/player/player_trigger.h"
 #include "game/text/ui_cmanager.h"
@@ -42,20 +43,6 @@ public:
 
 private:
   bool hasTriggered = false;
-};
-
-/// Lets something happen at most once in a while.
-class Cooldown {
-public:
-  /// Whether `interval` has passed since the last time that this was true.
-  bool take(float interval) {
-    if (clock::now() - last_ < interval) return false;
-    last_ = clock::now();
-    return true;
-  }
-
-private:
-  float last_ = -INFINITY;
 };
 
 /// Something that answers a use with a line and a sound.

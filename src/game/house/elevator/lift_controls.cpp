@@ -49,8 +49,7 @@ void CallButton::on_start() {
 }
 
 void CallButton::accion_general() {
-  if (clock::now() - lastInteractionTime < interactionCooldown) return;
-  lastInteractionTime = clock::now();
+  if (!cooldown_.take(interactionCooldown)) return;
   if (uiManager) uiManager->ResetUI();
   if (!lift_powered(electricalPanel)) return show(uiManager);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "game/cooldown.h"
 #include "game/player/elemento.h"
 #include "game/player/player_trigger.h"
 
@@ -59,9 +60,9 @@ protected:
   explicit CallButton(Stop stop) : stop_{stop} {}
 
 private:
+  Cooldown cooldown_;
   Stop stop_;
   Ref<AudioSource> audioSource;
-  float lastInteractionTime = -3;
 };
 
 /// Sends the cabin to its first stop.
