@@ -4,14 +4,15 @@
 
 namespace encerrado {
 
-/// The scene's bank of sounds: `play_clip_at_point(Sonidos::sonidos->cortar, position(), 0.3F)`.
+/// The scene's bank of sounds: `Sonidos::play_at(&Sonidos::cortar, position(), 0.3F)`.
 class Sonidos : public Component {
 public:
   /// The one created last.
   static inline Ref<Sonidos> sonidos;
 
-  /// Plays one of the bank's clips once at a place, when there is a bank.
-  static void play_at(Sound Sonidos::* clip, Vec3 place, float volume) {
+  /// Plays one of the bank's clips, or one of its takes, once at a place, when there is a bank.
+  template <class Clip>
+  static void play_at(Clip Sonidos::* clip, Vec3 place, float volume = 1) {
     if (sonidos) play_clip_at_point((*sonidos).*clip, place, volume);
   }
 

@@ -34,7 +34,7 @@ void CamaraDeVigilancia::romper() {
       if (particulas) particulas->stop();
     });
   }
-  if (Sonidos::sonidos) play_clip_at_point(Sonidos::sonidos->destruir_camara, position(), 0.6F);
+  Sonidos::play_at(&Sonidos::destruir_camara, position(), 0.6F);
 }
 
 }  // namespace encerrado

@@ -24,10 +24,6 @@
 namespace encerrado {
 namespace {
 
-void play_from_bank(Sound Sonidos::* clip, Vec3 place, float volume) {
-  if (Sonidos::sonidos) play_clip_at_point((*Sonidos::sonidos).*clip, place, volume);
-}
-
 void destroy_all(std::initializer_list<Ref<Object>> copies) {
   for (const Ref<Object>& copy : copies) destroy(copy);
 }
@@ -59,7 +55,7 @@ void Consumer::accion_general() {
   if (abierto || !accepts() || !item_in_hand()) return;
   if (animator) animator->play("Abrir");
   abierto = true;
-  if (rules_.sound) play_from_bank(rules_.sound, position(), rules_.volume);
+  if (rules_.sound) Sonidos::play_at(rules_.sound, position(), rules_.volume);
   if (psicopata) psicopata->nuevo_ruido(object(), false);
   if (Controlador::controlador) Controlador::controlador->soltar_objeto();
   take_in();
@@ -122,7 +118,7 @@ void ice_::accion_general() {
   if (_ice) return;
   if (animator) animator->play("ice_off");
   _ice = true;
-  play_from_bank(&Sonidos::ice_off, position(), 0.35F);
+  Sonidos::play_at(&Sonidos::ice_off, position(), 0.35F);
   if (Controlador::controlador) Controlador::controlador->soltar_objeto();
   destroy(bucket_del);
   if (targetMaterial) start(melt());
@@ -171,7 +167,7 @@ void Espejo::accion_general() {
   if (fuente_de_sonido) fuente_de_sonido->play();
   set_enabled(box_collider, false);
   ya_esta_roto = true;
-  play_from_bank(&Sonidos::romper_vidrio, position(), 0.2F);
+  Sonidos::play_at(&Sonidos::romper_vidrio, position(), 0.2F);
 }
 
 void Cuadro::on_start() {
@@ -186,7 +182,7 @@ void Cuadro::accion_general() {
   for (const Ref<Collider>& solid : object().get_all<Collider>()) set_enabled(solid, false);
   asignar_accion(Accion::SinAccion);
   ya_esta_roto = true;
-  play_from_bank(&Sonidos::romper_pintura, position(), 0.7F);
+  Sonidos::play_at(&Sonidos::romper_pintura, position(), 0.7F);
 }
 
 // The vice.

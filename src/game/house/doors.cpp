@@ -94,7 +94,7 @@ void DoorKitchern::accion_general() {
 
 void LockedDoors::accion_general() {
   set_open(true);
-  play_clip_at_point(Sonidos::sonidos->door_lock, position(), door_volume);
+  Sonidos::play_at(&Sonidos::door_lock, position(), door_volume);
 }
 
 void PuertaControl::on_create() {

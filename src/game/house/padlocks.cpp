@@ -32,8 +32,7 @@ void Padlock::accion_general() {
 }
 
 void Padlock::play_sound() const {
-  if (Sonidos::sonidos && rules_.sound)
-    play_clip_at_point((*Sonidos::sonidos).*rules_.sound, position(), rules_.volume);
+  if (rules_.sound) Sonidos::play_at(rules_.sound, position(), rules_.volume);
 }
 
 void Padlock::be_heard(PadlockRules::Heard when) const {

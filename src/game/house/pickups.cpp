@@ -83,7 +83,7 @@ void LlaveRojaControl::on_start() {
 }
 
 void Vestimenta::accion_general() {
-  if (Sonidos::sonidos) play_clip_at_point(Sonidos::sonidos->agarrar_objeto, position(), 1);
+  Sonidos::play_at(&Sonidos::agarrar_objeto, position(), 1);
   object().set_active(false);
 }
 
@@ -141,7 +141,7 @@ void CajaDeMadera::explotar() {
     piece->set_kinematic(false);
     piece->set_gravity(true);
   }
-  if (Sonidos::sonidos) play_clip_at_point(Sonidos::sonidos->caja_rompiendose, position(), 0.15F);
+  Sonidos::play_at(&Sonidos::caja_rompiendose, position(), 0.15F);
 }
 
 }  // namespace encerrado

@@ -48,7 +48,7 @@ void Objeto::agarrar_objeto() {
   arrojado = false;
   Cartera::cartera->objeto_en_mano = this;
   object().set_active(false);
-  if (Sonidos::sonidos) play_clip_at_point(Sonidos::sonidos->agarrar_objeto, position());
+  Sonidos::play_at(&Sonidos::agarrar_objeto, position());
 }
 
 void Objeto::accion_secundaria(bool /*expulsarHaciaAdelante*/) {

@@ -34,7 +34,7 @@ void FallingProp::on_contact_enter(const Contact& /*contact*/) {
 
 void Inestable::land() {
   if (psicopata) psicopata->nuevo_ruido(object());
-  play_clip_at_point(Sonidos::sonidos->caida_objeto, position(), 0.75F);
+  Sonidos::play_at(&Sonidos::caida_objeto, position(), 0.75F);
 }
 
 void PickDrop::on_create() {
@@ -52,7 +52,7 @@ void PickDrop::caer() {
 }
 
 void PickDrop::land() {
-  play_clip_at_point(Sonidos::sonidos->picture, position(), 0.3F);
+  Sonidos::play_at(&Sonidos::picture, position(), 0.3F);
   if (psicopata) psicopata->RunToNoise(object());
 }
 
@@ -90,14 +90,14 @@ void PisoCrujiente::on_player_enter(Collider& player) {
 
 void PisoCrujiente::crujir() {
   if (const Ref<Psicopata> psicopata = find<Psicopata>()) psicopata->RunToNoise(object());
-  play_clip_at_point(Sonidos::sonidos->piso_cruje, find<Jugador>()->posicion_para_la_persecucion(), 0.45F);
+  Sonidos::play_at(&Sonidos::piso_cruje, find<Jugador>()->posicion_para_la_persecucion(), 0.45F);
 }
 
 void ZonaPeligrosa::on_player_enter(Collider& player) {
   if (camara->rota) return;
   if (const Ref<Psicopata> psicopata = find<Psicopata>()) psicopata->nuevo_ruido(player.object());
   if (clock::now() - std::exchange(ultimaReproduccion, clock::now()) > 0.5F) {
-    play_clip_at_point(Sonidos::sonidos->camara_beep_beep, camara->position());
+    Sonidos::play_at(&Sonidos::camara_beep_beep, camara->position());
   }
 }
 

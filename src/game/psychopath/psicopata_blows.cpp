@@ -51,7 +51,7 @@ void Psicopata::atacar() {
 void Psicopata::atacarSinVerificar() {
   if (atacando) return;
   strike();
-  play_clip_at_point(Sonidos::sonidos->dead_vent, position(), kill_volume);
+  Sonidos::play_at(&Sonidos::dead_vent, position(), kill_volume);
 }
 
 void Psicopata::strike() {

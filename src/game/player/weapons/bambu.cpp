@@ -57,7 +57,7 @@ void Bambu::disparar() {
   dart.get<Body>()->set_velocity(object().forward() * fuerza);
   cargada = false;
   dardo = nullptr;
-  play_clip_at_point(Sonidos::sonidos->lanzar_dardo, position(), 0.6F);
+  Sonidos::play_at(&Sonidos::lanzar_dardo, position(), 0.6F);
 }
 
 void Dardo::on_frame() {
@@ -66,7 +66,7 @@ void Dardo::on_frame() {
 
 void Dardo::accion_general() {
   if (!holds_empty_blowpipe()) return;
-  play_clip_at_point(Sonidos::sonidos->agarrar_objeto, position());
+  Sonidos::play_at(&Sonidos::agarrar_objeto, position());
   bambu->asignar_dardo(*this);
   dardo_disparado = false;
   object().set_active(false);
@@ -81,7 +81,7 @@ void Dardo::on_contact_enter(const Contact& contact) {
   get<Collider>()->set_trigger(true);
   object().set_parent(struck);
   if (const auto notice = find<AvisoPsicopataDespierte>()) notice->Activar();
-  play_clip_at_point(Sonidos::sonidos->cortar, position(), 0.3F);
+  Sonidos::play_at(&Sonidos::cortar, position(), 0.3F);
 }
 
 }  // namespace encerrado

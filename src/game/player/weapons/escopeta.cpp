@@ -83,7 +83,7 @@ void Escopeta::stun(const Hit& hit) {
 void Cartucho::accion_general() {
   const Ref<Escopeta> escopeta = Cartera::cartera->arma_en_mano.as<Escopeta>();
   if (!escopeta || escopeta->cargada) return;
-  play_clip_at_point(Sonidos::sonidos->escopeta_recarga, position(), 0.5F);
+  Sonidos::play_at(&Sonidos::escopeta_recarga, position(), 0.5F);
   escopeta->asignar_cartucho();
   object().set_active(false);
 }
