@@ -143,7 +143,7 @@ void TrabaPlanka::accion_general() {
     return;
   }
   if (caida) return;
-  const std::string& message = language_is_english() ? noToolMessageEnglish : noToolMessageEspañol;
+  const std::string message = translated(noToolMessageEnglish, noToolMessageEspañol);
   if (!uiCManager) {
     log::warning("UI_CManager не назначен: сообщение выводится в лог.");
     return log::warning("{}", message);

@@ -30,7 +30,7 @@ void destroy_all(std::initializer_list<Ref<Object>> copies) {
 
 /// For one second, in the language of the launch.
 void tell(const Ref<UI_CManager>& display, const std::string& english, const std::string& other) {
-  if (display) display->DisplayTextAndImage(language_is_english() ? english : other, nullptr, 1);
+  if (display) display->DisplayTextAndImage(translated(english, other), nullptr, 1);
 }
 
 /// The intact model is the first child and the broken one the second.

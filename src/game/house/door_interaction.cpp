@@ -81,7 +81,7 @@ void DoorInteraction::handle_tap() {
 
 Sequence DoorInteraction::locked_message() {
   if (uiCManager) {
-    uiCManager->DisplayCustomTextAndImage(language_is_english() ? doorLockedMessageEnglish : doorLockedMessageEspañol);
+    uiCManager->DisplayCustomTextAndImage(translated(doorLockedMessageEnglish, doorLockedMessageEspañol));
   }
   co_await seconds(locked_message_seconds);
 }
@@ -98,7 +98,7 @@ Sequence DoorInteraction::OpenDoor() {
   log::info("Дверь открыта!");
   isDoorOpened = true;
   if (uiCManager) {
-    uiCManager->DisplayCustomTextAndImage(language_is_english() ? doorOpenMessageEnglish : doorOpenMessageEspañol);
+    uiCManager->DisplayCustomTextAndImage(translated(doorOpenMessageEnglish, doorOpenMessageEspañol));
   }
   set_enabled(buttonCollider, false);
   co_await seconds(doorOpenAnimation.length());

@@ -65,7 +65,7 @@ void ElectricalPanel::accion_general() {
       if (audioSource && insertSound) audioSource->play_one_shot(insertSound);
     }
   } else if (uiManager) {
-    uiManager->DisplayTextAndImage(language_is_english() ? noTubeTextEnglish : noTubeTextEspañol, nullptr, 1);
+    uiManager->DisplayTextAndImage(translated(noTubeTextEnglish, noTubeTextEspañol), nullptr, 1);
   }
   if (AllTubesInstalled() && !actionCompleted) actionCompleted = true;
 }

@@ -32,8 +32,7 @@ void GasolinePlace::EnableOutline(bool enable) {
 
 void GasolinePlace::accion_general() {
   if (isUsed) {
-    if (uiManager)
-      uiManager->DisplayTextAndImage(language_is_english() ? actionTextEnglish : actionTextEspañol, nullptr, 1);
+    if (uiManager) uiManager->DisplayTextAndImage(translated(actionTextEnglish, actionTextEspañol), nullptr, 1);
     log::info("{} уже использовано.", object().name());
     return;
   }

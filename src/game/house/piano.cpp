@@ -176,7 +176,7 @@ Sequence PianoMechanic::ShowFeedbackAndExit() {
 
 Sequence PianoMechanic::DisplayErrorMessage() {
   co_await until([this] { return !isInteracting; });
-  const std::vector<std::string>& messages = language_is_english() ? errorMessagesEnglish : errorMessagesEspañol;
+  const std::vector<std::string>& messages = translated(errorMessagesEnglish, errorMessagesEspañol);
   if (uiManager && !messages.empty()) {
     uiManager->DisplayTextAndImage(messages[static_cast<std::size_t>(chance().index(messages.size()))], nullptr, 1);
   }

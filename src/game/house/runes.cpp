@@ -91,8 +91,8 @@ void RuneCounter::AddRune(const std::string& runeId) {
       log::info("ачивка руны");
     }
     if (counter.uiManager) {
-      counter.uiManager->DisplayTextAndImage(
-          language_is_english() ? counter.actionTextEnglish : counter.actionTextEspañol, nullptr, 1);
+      counter.uiManager->DisplayTextAndImage(translated(counter.actionTextEnglish, counter.actionTextEspañol), nullptr,
+                                             1);
     }
   }
 }

@@ -38,7 +38,7 @@ void VentHatch::accion_general() {
   if (AreAllBoltsRemoved()) return OpenHatch();
   if (lockedSound) audioSource->play_one_shot(lockedSound);
   if (uiManager) {
-    uiManager->DisplayTextAndImage(language_is_english() ? statusClosedEnglish : statusClosedEspañol, nullptr, 1);
+    uiManager->DisplayTextAndImage(translated(statusClosedEnglish, statusClosedEspañol), nullptr, 1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/core.h"
 
@@ -33,6 +34,11 @@ bool language_is_second();
 
 /// The second text unless the language is English.
 std::string translated(std::string_view english, std::string_view second);
+/// The second of two lists unless the language is English. Both stay where they are: it hands back one of them.
+template <class T>
+const std::vector<T>& translated(const std::vector<T>& english, const std::vector<T>& second) {
+  return language_is_english() ? english : second;
+}
 /// The English text unless the language is the second.
 std::string translated_or_english(std::string_view english, std::string_view second);
 

@@ -46,7 +46,7 @@ void ChangeMaterialByLanguage::UpdateMaterial() {
 }
 
 bool RandomVoice::speak() {
-  const Sounds& clips = language_is_english() ? soundsEnglish : soundsSpanish;
+  const Sounds& clips = translated(soundsEnglish, soundsSpanish);
   if (clips.empty()) return false;
   int index = chance().index(clips.size());
   while (clips.size() > 1 && index == lastPlayedIndex) index = chance().index(clips.size());

@@ -64,7 +64,7 @@ void TextoAleatorioTraductor::on_enable() {
 void TextoAleatorioTraductor::ActualizarTexto() {
   Lettering* lettering = lettering_on(object());
   if (!lettering || !IndiceManager::instance || !ManagerIdioma::managerIdioma) return;
-  const auto& options = language_is_english() ? opcionesEnIngles : opcionesEnEspanol;
+  const auto& options = translated(opcionesEnIngles, opcionesEnEspanol);
   const int index = IndiceManager::instance->IndiceActual();
   if (index < 0 || index >= std::ssize(options)) return;
   const OpcionDeTexto& option = options[static_cast<std::size_t>(index)];

@@ -41,7 +41,7 @@ void LiftEntry::step_in() const {
 void NeedTubes::show(const Ref<UI_CManager>& display) const {
   if (!display) return;
   display->ResetUI();
-  display->DisplayTextAndImage(language_is_english() ? statusNeedTubesEnglish : statusNeedTubesEspañol);
+  display->DisplayTextAndImage(translated(statusNeedTubesEnglish, statusNeedTubesEspañol));
 }
 
 void CallButton::on_start() {
