@@ -232,13 +232,7 @@ void BookshelfMove::on_create() {
   psicopata = find<Psicopata>();
 }
 
-void BookshelfMove::on_trigger_enter(Collider& other) {
-  if (isPlayed || !other.has_tag(book_tag)) return;
-  if (AnimationObject) AnimationObject->play();
-  if (AnimationSound) {
-    play_clip_at_point(AnimationSound, AnimationObject ? AnimationObject->position() : position(), Volume);
-  }
-  isPlayed = true;
+void BookshelfMove::on_played() {
   if (psicopata) psicopata->nuevo_ruido(object(), false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/cooldown.h"
+#include "game/house/openables.h"
 #include "game/house/pickups.h"
 #include "game/player/cartera.h"
 
@@ -247,19 +248,17 @@ private:
   Ref<Psicopata> psicopata;
 };
 
-/// Moves the bookshelf aside, once, when the book reaches its volume.
-class BookshelfMove : public Component {
+/// Moves the bookshelf aside, once, when a book reaches its volume; the psychopath hears it.
+class BookshelfMove : public TaggedAnimationTrigger {
 public:
   static constexpr std::string_view book_tag = "BookToShelf";
 
-  /// Plays its clip.
-  Ref<ClipPlayer> AnimationObject;
-  Sound AnimationSound;
-  float Volume = 0.5F;
-  bool isPlayed = false;
+  BookshelfMove() : TaggedAnimationTrigger{book_tag} {}
 
   void on_create() override;
-  void on_trigger_enter(Collider& other) override;
+
+protected:
+  void on_played() override;
 
 private:
   Ref<Psicopata> psicopata;

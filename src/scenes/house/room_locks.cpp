@@ -265,7 +265,7 @@ void add_sliding_bookcase(HouseScene& scene) {
                                         if (slot->animator) slot->animator->play("Abrir");
                                       })});
   auto& caught = add_zone(gap, "Thrown book", gap.pose(), {0.3F, 0.3F, 0.3F}).add<BookshelfMove>();
-  caught.AnimationObject = gap.get<ClipPlayer>();
+  caught.AnimationObject = gap;
   caught.AnimationSound = load_sound("shelf_slide");
 
   lay_at<CellarKey>(scene, {"cellar_key", {"Cellar key", "Ключ от подвала"}, "drop_key_2"},
