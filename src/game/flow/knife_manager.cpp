@@ -10,6 +10,7 @@
 #include "game/player/texto_manager.h"
 #include "game/psychopath/agitacion.h"
 #include "game/psychopath/psicopata.h"
+#include "game/settings/preference_keys.h"
 
 namespace encerrado {
 namespace {
@@ -46,7 +47,7 @@ void KnifeManager::on_start() {
   preferences::remove(picked_key);
   isKnifePicked = false;
   if (ambientAudioSource) originalAmbientClip = ambientAudioSource->clip;
-  isNightmareMode = preferences::get_flag("NightmareModeEnabled");
+  isNightmareMode = preferences::get_flag(preference_keys::NightmareModeEnabled);
   if (isNightmareMode) start(enter_nightmare());
 }
 

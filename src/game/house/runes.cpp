@@ -7,13 +7,13 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "game/services/google_integration.h"
+#include "game/settings/preference_keys.h"
 #include "game/text/manager_idioma.h"
 #include "game/text/ui_cmanager.h"
 
 namespace encerrado {
 namespace {
 
-constexpr char count_key[] = "RuneCount";
 constexpr char list_key[] = "CollectedRunes";
 constexpr float glitch_seconds = 0.5F;
 
@@ -55,7 +55,7 @@ void RuneCounter::on_create() {
 }
 
 void RuneCounter::on_start() {
-  runeCount = preferences::get_int(count_key);
+  runeCount = preferences::get_int(preference_keys::RuneCount);
   if (const std::string list = preferences::get_string(list_key); !list.empty()) collectedRunes = split(list);
   show_count();
 }
@@ -79,7 +79,7 @@ void RuneCounter::AddRune(const std::string& runeId) {
   if (std::ranges::find(counter.collectedRunes, runeId) != counter.collectedRunes.end()) return;
   counter.collectedRunes.push_back(runeId);
   ++counter.runeCount;
-  preferences::set_int(count_key, counter.runeCount);
+  preferences::set_int(preference_keys::RuneCount, counter.runeCount);
   preferences::set_string(list_key, joined(counter.collectedRunes));
   preferences::set_int(saved_key(runeId), 1);
   preferences::save();

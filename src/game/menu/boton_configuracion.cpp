@@ -9,8 +9,6 @@
 namespace encerrado {
 namespace {
 
-constexpr float hud_opacity = 0.6F;
-
 bool is_active(const Ref<Object>& object) {
   return object && object->active();
 }

@@ -14,6 +14,9 @@ class NavAgent;
 /// The HUD's pause button, and the owner of the pause. Any of its references may be empty.
 class BotonConfiguracion : public PressButton {
 public:
+  /// The opacity of the HUD's icons while the game runs.
+  static constexpr float hud_opacity = 0.6F;
+
   /// The heartbeat and the breathing.
   Ref<Object> Corazon_Y_Respiracion;
   Ref<Component> blur;

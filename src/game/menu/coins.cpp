@@ -6,17 +6,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/settings/preference_keys.h"
 
 namespace encerrado {
-namespace {
-
-constexpr std::string_view coins_key = "Coins";
-constexpr std::string_view special_key = "SpecialObjectActivated";
-
-}  // namespace
-
 void CoinManager::on_start() {
-  coins = preferences::get_int(coins_key, 150);
+  coins = preferences::get_int(preference_keys::Coins, preference_keys::Coins_default);
   show();
 }
 
@@ -25,7 +19,7 @@ void CoinManager::show() {
 }
 
 void CoinManager::store() {
-  preferences::set_int(coins_key, coins);
+  preferences::set_int(preference_keys::Coins, coins);
   preferences::save();
   show();
 }
@@ -43,7 +37,7 @@ void CoinManager::AddCoins(int amount) {
 }
 
 void CoinButtonHandler::on_enable() {
-  specialObjectActivated = preferences::get_flag(special_key);
+  specialObjectActivated = preferences::get_flag(preference_keys::SpecialObjectActivated);
   log::info("Loaded SpecialObjectActivated: {}", specialObjectActivated ? "True" : "False");
   set_active(specialObject, specialObjectActivated);
 }
@@ -70,13 +64,13 @@ void CoinButtonHandler::CheckAndActivateSpecialObject() {
     specialObjectActivated = true;
   }
   set_active(panelToDisable, false);
-  preferences::set_flag(special_key, specialObjectActivated);
+  preferences::set_flag(preference_keys::SpecialObjectActivated, specialObjectActivated);
   preferences::save();
   play(successSound);
 }
 
 void SpecialObjectManager::on_start() {
-  if (preferences::get_flag(special_key)) set_active(specialObject, true);
+  if (preferences::get_flag(preference_keys::SpecialObjectActivated)) set_active(specialObject, true);
 }
 
 void MoneyCounter::on_start() {

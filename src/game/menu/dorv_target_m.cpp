@@ -2,11 +2,12 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
+#include "game/settings/preference_keys.h"
 
 namespace encerrado {
 
 void dorv_target_m::on_start() {
-  ChangeMaterial(preferences::get_int("SelectedSkinIndex", 0));
+  ChangeMaterial(preferences::get_int(preference_keys::SelectedSkinIndex, 0));
 }
 
 void dorv_target_m::ChangeMaterial(int index) {

@@ -11,11 +11,11 @@
 #include "game/flow/centro_de_datos.h"
 #include "game/flow/estado_juego.h"
 #include "game/menu/administrador_codigo.h"
+#include "game/settings/preference_keys.h"
 
 namespace encerrado {
 namespace {
 
-constexpr std::string_view started_key = "JuegoIniciado";
 constexpr std::string_view difficulty_file = "dificultad";
 constexpr std::string_view privacy_file = "a";
 constexpr int normal = static_cast<int>(EstadoJuego::Dificultad::Normal);
@@ -32,14 +32,14 @@ void EstadoMenu::on_create() {
 }
 
 void EstadoMenu::on_enable() {
-  if (preferences::get_int(started_key) != 0) {
+  if (preferences::get_int(preference_keys::JuegoIniciado) != 0) {
     const int stored = CentroDeDatos::CargarInt(difficulty_file);
     const int options = static_cast<int>(dificultadCheck->options.size());
     dificultadCheck->set_value(stored < 0 || stored >= options ? normal : stored);
     return;
   }
   dificultadCheck->set_value(normal);
-  preferences::set_int(started_key, 1);
+  preferences::set_int(preference_keys::JuegoIniciado, 1);
   preferences::save();
   CentroDeDatos::GuardarInt(difficulty_file, normal);
 }

@@ -7,23 +7,13 @@
 #include "engine/ui/controls.h"
 #include "game/house/runes.h"
 #include "game/menu/coins.h"
+#include "game/settings/preference_keys.h"
 #include "game/text/translated_text.h"
 
 namespace encerrado {
-namespace {
-
-constexpr std::string_view selected_key = "SelectedSkinIndex";
-constexpr std::string_view activated_prefix = "SkinActivated_";
-
-std::string activated_key(int index) {
-  return fmt::format("{}{}", activated_prefix, index);
-}
-
-}  // namespace
-
 void SkinPurchaseManager::on_start() {
-  const std::pair<Ref<Button>, std::string> offers[] = {{skinButton1, "PurchasedSkin1"},
-                                                        {skinButton2, "PurchasedSkin2"}};
+  const std::pair<Ref<Button>, std::string> offers[] = {{skinButton1, std::string{preference_keys::PurchasedSkin1}},
+                                                        {skinButton2, std::string{preference_keys::PurchasedSkin2}}};
   for (const auto& [button, key] : offers) {
     if (!button) continue;
     if (preferences::get_flag(key)) button->interactable = false;
@@ -45,14 +35,14 @@ void SkinPurchaseManager::purchase(Button& button, const std::string& key) {
 }
 
 void SkinManager::on_start() {
-  set_active(skin, preferences::get_flag(activated_key(skinIndex)));
+  set_active(skin, preferences::get_flag(preference_keys::skin_activated(skinIndex)));
   log::info("Loaded SkinActivated for index {}", skinIndex);
 }
 
 void SkinManager::ActivateSkin() {
   if (!skin) return;
   skin->set_active(true);
-  preferences::set_flag(activated_key(skinIndex), true);
+  preferences::set_flag(preference_keys::skin_activated(skinIndex), true);
   preferences::save();
   log::info("Saved SkinActivated for index {}", skinIndex);
 }
@@ -65,7 +55,7 @@ void MaterialChanger::on_start() {
   }
   if (targetModels.empty()) log::warning("Модели для предпросмотра (targetModels) не назначены.");
   // A stored index that no skin has, from another version or a damaged file, shows the first.
-  const int stored = preferences::get_int(selected_key, 0);
+  const int stored = preferences::get_int(preference_keys::SelectedSkinIndex, 0);
   currentMaterialIndex = stored >= 0 && stored < static_cast<int>(materials.size()) ? stored : 0;
   ChangeMaterialInCurrentScene();
   for (std::size_t i = 0; i < skinButtons.size(); ++i) {
@@ -78,7 +68,7 @@ void MaterialChanger::SetMaterialIndex(int index) {
     return log::error("Индекс материала вне допустимого диапазона.");
   }
   currentMaterialIndex = index;
-  preferences::set_int(selected_key, index);
+  preferences::set_int(preference_keys::SelectedSkinIndex, index);
   log::info("Индекс скина установлен: {}", index);
   ChangeMaterialInCurrentScene();
 }
@@ -105,7 +95,7 @@ void MaterialChanger::ChangeMaterialInCurrentScene() {
 }
 
 void MenuController::on_start() {
-  const int runes = preferences::get_int("RuneCount", 0);
+  const int runes = preferences::get_int(preference_keys::RuneCount, 0);
   if (runes > RuneCounter::totalRunes - 1) {
     if (specialButton) {
       specialButton->set_active(true);

@@ -3,26 +3,24 @@
 #include "engine/core/stage.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
+#include "game/settings/preference_keys.h"
 
 namespace encerrado {
 namespace {
 
-constexpr std::string_view agreed_key = "HasAgreedToTerms";
-constexpr std::string_view declined_key = "HasDeclinedToTerms";
-
 void record(bool agreed) {
-  preferences::set_int(agreed_key, agreed ? 1 : 0);
-  preferences::set_int(declined_key, agreed ? 0 : 1);
+  preferences::set_int(preference_keys::HasAgreedToTerms, agreed ? 1 : 0);
+  preferences::set_int(preference_keys::HasDeclinedToTerms, agreed ? 0 : 1);
   preferences::save();
 }
 
 }  // namespace
 
 void TermsAgreement::on_start() {
-  if (preferences::get_int(agreed_key) == 1) {
+  if (preferences::get_int(preference_keys::HasAgreedToTerms) == 1) {
     set_active(agreementPanel, false);
     log::info("User has already agreed to the terms.");
-  } else if (preferences::get_int(declined_key) == 1) {
+  } else if (preferences::get_int(preference_keys::HasDeclinedToTerms) == 1) {
     log::info("User has declined the terms. Exiting the game.");
     stage::quit();
   } else {

@@ -25,8 +25,6 @@
 namespace encerrado::scenes {
 namespace {
 
-constexpr float hud_opacity = 0.6F;
-
 /// What the camera does for the settings and the pause: the player's brightness, the look of the quality level, and
 /// the blur, which it returns.
 CameraBlur& add_pause_camera(const PlayerRig& player) {
@@ -40,7 +38,7 @@ CameraBlur& add_pause_camera(const PlayerRig& player) {
 Refs<Graphic> hud_icons(const Hud& hud) {
   Refs<Graphic> icons;
   const auto take = [&](Graphic& graphic) {
-    graphic.set_alpha(hud_opacity);
+    graphic.set_alpha(BotonConfiguracion::hud_opacity);
     icons.emplace_back(graphic);
   };
   for (const Ref<Image>& image : hud.canvas->object().get_all_in_children<Image>()) {
