@@ -38,11 +38,7 @@ void HauntedMirror::on_trigger_exit(Collider& other) {
 }
 
 Sequence HauntedMirror::DemonLoop() {
-  if (demonAnimationFrames.empty() || !demonRenderer) co_return;
-  for (std::size_t i = 0;; i = (i + 1) % demonAnimationFrames.size()) {
-    demonRenderer->sprite = demonAnimationFrames[i];
-    co_await seconds(1 / framesPerSecond);
-  }
+  return loop_frames(demonRenderer, demonAnimationFrames, framesPerSecond);
 }
 
 void HauntedMirror::fade(Color glass, Color demon, bool showing) {
