@@ -67,4 +67,12 @@ Sequence real_tween(float duration, std::function<void(float)> apply) {
   return tween_by(clock::real_delta, duration, std::move(apply));
 }
 
+Sequence tween_from_start(float duration, std::function<void(float)> apply) {
+  for (float elapsed = 0; elapsed < duration; elapsed += clock::delta()) {
+    apply(clamp01(elapsed / duration));
+    co_await next_frame();
+  }
+  apply(1);
+}
+
 }  // namespace encerrado

@@ -103,5 +103,8 @@ private:
 Sequence tween(float duration, std::function<void(float)> apply);
 /// The same in real time.
 Sequence real_tween(float duration, std::function<void(float)> apply);
+/// Calls `apply` once a frame, starting now, with the share that had passed before that frame, so the first call gets
+/// 0; the call with 1 comes in the frame in which the time runs out, and the sequence ends in it.
+Sequence tween_from_start(float duration, std::function<void(float)> apply);
 
 }  // namespace encerrado

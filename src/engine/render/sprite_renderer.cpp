@@ -2,6 +2,14 @@
 
 namespace encerrado {
 
+Sequence loop_frames(Ref<SpriteRenderer> renderer, std::vector<std::shared_ptr<Sprite>> frames,
+                     float frames_per_second) {
+  for (std::size_t i = 0; !frames.empty() && renderer; i = (i + 1) % frames.size()) {
+    renderer->sprite = frames[i];
+    co_await seconds(1 / frames_per_second);
+  }
+}
+
 SpriteRenderer::SpriteRenderer(std::shared_ptr<Sprite> sprite, Lighting lighting) : sprite{std::move(sprite)} {
   const auto material = lighting == Lighting::lit ? Material::lit(nullptr) : Material::unlit(nullptr);
   material->blend = Blend::alpha;

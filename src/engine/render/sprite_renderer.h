@@ -26,4 +26,9 @@ private:
   Mesh quad_;
 };
 
+/// Shows `frames` on `renderer` one after another at `frames_per_second`, over and over, until stopped or the renderer
+/// is gone. Ends at once with no frames.
+Sequence loop_frames(Ref<SpriteRenderer> renderer, std::vector<std::shared_ptr<Sprite>> frames,
+                     float frames_per_second);
+
 }  // namespace encerrado

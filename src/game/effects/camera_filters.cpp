@@ -1,6 +1,7 @@
 #include "game/effects/camera_filters.h"
 
 #include "engine/render/render_target.h"
+#include "game/effects/blur_chain.h"
 
 namespace encerrado {
 
@@ -20,16 +21,9 @@ void FishEye::render_image(const RenderTarget& source, RenderTarget& destination
 }
 
 void CameraBlur::render_image(const RenderTarget& source, RenderTarget& destination) {
-  constexpr int blur_pass = 2;
   const int halvings = std::clamp(downsample, 0, 8);
-  auto picture = RenderTarget::temporary(source.size().scaled(Vec2{1.0F / static_cast<float>(1 << halvings)}));
-  blit(source, *picture);
-  for (int i = 0; i < iterations; ++i) {
-    auto next = RenderTarget::temporary(picture->size());
-    blit(*picture, *next, material_, blur_pass);
-    picture = std::move(next);
-  }
-  blit(*picture, destination);
+  const PixelSize small = source.size().scaled(Vec2{1.0F / static_cast<float>(1 << halvings)});
+  blit(*blurred_copy(source, small, iterations, material_), destination);
 }
 
 }  // namespace encerrado

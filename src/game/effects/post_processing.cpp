@@ -1,6 +1,7 @@
 #include "game/effects/post_processing.h"
 
 #include "engine/render/render_target.h"
+#include "game/effects/blur_chain.h"
 
 namespace encerrado {
 namespace {
@@ -50,20 +51,10 @@ const Property _BloomIntensity{"_BloomIntensity"};
 
 constexpr int composite_pass = 0;
 constexpr int bright_pass = 1;
-constexpr int blur_pass = 2;
 
-std::shared_ptr<RenderTarget> smaller_target(const RenderTarget& source, int downsample) {
+PixelSize halved(const RenderTarget& source, int downsample) {
   const int halvings = std::clamp(downsample, 0, 16);
-  return RenderTarget::temporary({source.size().width >> halvings, source.size().height >> halvings});
-}
-
-std::shared_ptr<RenderTarget> blurred(std::shared_ptr<RenderTarget> picture, int iterations, const Material& material) {
-  for (int i = 0; i < iterations; ++i) {
-    const auto next = RenderTarget::temporary(picture->size());
-    blit(*picture, *next, material, blur_pass);
-    picture = next;
-  }
-  return picture;
+  return {source.size().width >> halvings, source.size().height >> halvings};
 }
 
 }  // namespace
@@ -172,9 +163,8 @@ void PostProcessing::prepare_depth_of_field(const RenderTarget& source) {
   send("DOF_ON", depthOfField.enabled,
        {{_DoFParams, depthOfField.startDistance, depthOfField.endDistance, depthOfField.intensity}});
   if (!depthOfField.enabled || depthOfField.intensity <= 0) return;
-  auto copy = smaller_target(source, depthOfField.downsample);
-  blit(source, *copy);
-  m_Material->set(_DoFTex, blurred(std::move(copy), depthOfField.blurIterations, *m_Material));
+  m_Material->set(
+      _DoFTex, blurred_copy(source, halved(source, depthOfField.downsample), depthOfField.blurIterations, *m_Material));
 }
 
 void PostProcessing::prepare_bloom(const RenderTarget& source) {
@@ -187,7 +177,7 @@ void PostProcessing::prepare_bloom(const RenderTarget& source) {
       std::min({unset, bloom.enabled ? bloom.threshold : unset, ue5Flares.enabled ? ue5Flares.threshold : unset});
   m_Material->set(_BloomThreshold, threshold == unset ? 1 : threshold);
   m_Material->set(_BloomIntensity, bloom.enabled ? bloom.intensity : 0);
-  auto bright = smaller_target(source, bloom.downsample);
+  auto bright = RenderTarget::temporary(halved(source, bloom.downsample));
   blit(source, *bright, *m_Material, bright_pass);
   m_Material->set(_BloomTex, blurred(std::move(bright), bloom.blurIterations, *m_Material));
 }

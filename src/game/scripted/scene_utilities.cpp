@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/core/core.h"
@@ -150,14 +151,9 @@ Sequence TriggerMeshController::ToggleMeshRenderer(Ref<Object> object, bool targ
   if (!renderer) co_return;
   const float from = renderer->enabled() ? 1.0F : 0.0F;
   const float to = targetVisible ? 1.0F : 0.0F;
-  float elapsed = 0;
-  while (elapsed < duration) {
-    elapsed += clock::delta();
-    if (!renderer) co_return;
-    renderer->set_enabled(from + (to - from) * std::clamp(elapsed / duration, 0.0F, 1.0F) > 0.5F);
-    co_await next_frame();
-  }
-  if (renderer) renderer->set_enabled(targetVisible);
+  co_await tween(duration, [renderer, from, to](float t) {
+    if (renderer) renderer->set_enabled(std::lerp(from, to, t) > 0.5F);
+  });
 }
 
 // Meshes in turn.

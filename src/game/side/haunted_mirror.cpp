@@ -38,11 +38,7 @@ void HauntedMirror::on_trigger_exit(Collider& other) {
 }
 
 Sequence HauntedMirror::DemonLoop() {
-  if (demonAnimationFrames.empty() || !demonRenderer) co_return;
-  for (std::size_t i = 0;; i = (i + 1) % demonAnimationFrames.size()) {
-    demonRenderer->sprite = demonAnimationFrames[i];
-    co_await seconds(1 / framesPerSecond);
-  }
+  return loop_frames(demonRenderer, demonAnimationFrames, framesPerSecond);
 }
 
 void HauntedMirror::fade(Color glass, Color demon, bool showing) {
@@ -53,13 +49,10 @@ void HauntedMirror::fade(Color glass, Color demon, bool showing) {
     // From wherever the last fade left off, so that a quick turn back never jumps.
     const Color glass_from = mirrorRenderer ? glass_color() : glass;
     const Color demon_from = demonRenderer ? demonRenderer->color : demon;
-    for (float elapsed = 0; elapsed < fadeDuration;) {
-      elapsed += clock::delta();
-      const float t = glm::clamp(elapsed / fadeDuration, 0.0F, 1.0F);
+    co_await tween(fadeDuration, [this, glass_from, glass, demon_from, demon](float t) {
       if (mirrorRenderer) set_glass_color(lerp(glass_from, glass, t));
       if (demonRenderer) demonRenderer->color = lerp(demon_from, demon, t);
-      co_await next_frame();
-    }
+    });
   });
 }
 

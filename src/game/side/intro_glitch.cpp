@@ -1,5 +1,7 @@
 #include "game/side/intro_glitch.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -130,11 +132,9 @@ void DemonJumpscare::TriggerJumpscare() {
 }
 
 Sequence DemonJumpscare::Fade(float from, float to, float duration) {
-  for (float elapsed = 0; elapsed < duration; elapsed += clock::delta()) {
-    if (spriteRenderer_) spriteRenderer_->set_alpha(from + (to - from) * glm::clamp(elapsed / duration, 0.0F, 1.0F));
-    co_await next_frame();
-  }
-  if (spriteRenderer_) spriteRenderer_->set_alpha(to);
+  co_await tween_from_start(duration, [this, from, to](float t) {
+    if (spriteRenderer_) spriteRenderer_->set_alpha(std::lerp(from, to, t));
+  });
 }
 
 Sequence DemonJumpscare::JumpscareSequence() {

@@ -31,11 +31,7 @@ void MomController::Disappear() {
 }
 
 Sequence MomController::FrameLoop(SpriteFrames frames) {
-  if (frames.empty() || !spriteRenderer_) co_return;
-  for (std::size_t i = 0;; i = (i + 1) % frames.size()) {
-    spriteRenderer_->sprite = frames[i];
-    co_await seconds(1 / animationSpeed);
-  }
+  return loop_frames(spriteRenderer_, std::move(frames), animationSpeed);
 }
 
 void MomController::StartAnimation(const SpriteFrames& frames) {

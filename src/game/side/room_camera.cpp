@@ -1,5 +1,7 @@
 #include "game/side/room_camera.h"
 
+#include <cmath>
+
 #include "engine/physics/character_controller.h"
 #include "engine/physics/queries.h"
 #include "engine/render/environment.h"
@@ -120,12 +122,7 @@ void TransitionManager::fade_to(float target, std::function<void()> onComplete) 
     Image& image = *fadeImage;
     image.takes_pointer = true;
     const float from = image.color.a;
-    for (float elapsed = 0; elapsed < fadeSpeed;) {
-      elapsed += clock::delta();
-      image.set_alpha(from + (target - from) * clamp01(elapsed / fadeSpeed));
-      co_await next_frame();
-    }
-    image.set_alpha(target);
+    co_await tween(fadeSpeed, [&image, from, target](float t) { image.set_alpha(std::lerp(from, target, t)); });
     if (onComplete) onComplete();
     if (target == 0) image.takes_pointer = false;
   });

@@ -151,13 +151,7 @@ void PlayerController3D_WithSprites::on_late_frame() {
 void PlayerController3D_WithSprites::Collapse(SpriteFrames cryingAnimation, float animationSpeed) {
   isControllable = false;
   set_enabled(false);
-  if (cryingAnimation.empty()) return;
-  start([this, frames = std::move(cryingAnimation), animationSpeed]() -> Sequence {
-    for (std::size_t i = 0;; i = (i + 1) % frames.size()) {
-      show(frames[i]);
-      co_await seconds(1 / animationSpeed);
-    }
-  });
+  start(loop_frames(renderer_, std::move(cryingAnimation), animationSpeed));
 }
 
 void MobileHoldButton::set(bool held) {

@@ -4,6 +4,7 @@ namespace encerrado {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::HasSubstr;
 using Story = std::vector<std::string>;
 
@@ -148,6 +149,27 @@ TEST_F(Lifecycle, AStoppedSequenceFinishesItsStepAndAFailedOneEndsAlone) {
   run_for(1);
   EXPECT_THAT(told(), ElementsAre(HasSubstr("a word")));
   EXPECT_THAT(take_errors(), ElementsAre("Plain: went through an empty reference to Object"));
+}
+
+TEST_F(Lifecycle, ATweenCountsTheFrameItStartsInWhereOneFromTheStartBeginsAtNought) {
+  // Started in a frame, as a game's hook starts them, so that the frame's time is there to count.
+  struct Starter : Component {
+    std::vector<float> counted;
+    std::vector<float> from_start;
+    void on_frame() override {
+      if (!counted.empty()) return;
+      start(tween(0.04F, [this](float share) { counted.push_back(share); }));
+      start(tween_from_start(0.04F, [this](float share) { from_start.push_back(share); }));
+    }
+  };
+  auto& owner = make<Starter>();
+  wake();
+  run_frames(4);
+  const std::vector<float>& counted = owner.counted;
+  const std::vector<float>& from_start = owner.from_start;
+  const float frame = frame_time / 0.04F;
+  EXPECT_THAT(counted, ElementsAre(FloatNear(frame, 1e-4), FloatNear(2 * frame, 1e-4), 1));
+  EXPECT_THAT(from_start, ElementsAre(0, FloatNear(frame, 1e-4), FloatNear(2 * frame, 1e-4), 1));
 }
 
 }  // namespace
