@@ -20,11 +20,6 @@ constexpr std::string_view difficulty_file = "dificultad";
 constexpr std::string_view privacy_file = "a";
 constexpr int normal = static_cast<int>(EstadoJuego::Dificultad::Normal);
 
-/// The intro; a stage that has none goes straight into the house.
-std::string_view first_scene_of_a_run() {
-  return stage::has("EscenaPatio") ? "EscenaPatio" : "EscenaJuego";
-}
-
 }  // namespace
 
 void EstadoMenu::on_create() {
@@ -147,7 +142,7 @@ void EstadoMenu::Jugar() {
       AdministradorCodigo::administradorCodigo ? AdministradorCodigo::administradorCodigo->codigo : std::string{};
   if (EstadoJuego::estadoJuego) EstadoJuego::estadoJuego->EstablecerOpciones(Dificultad(), extra_locks(), true, code);
   set_active(cargando, true);
-  stage::load(first_scene_of_a_run());
+  stage::load("EscenaPatio");
 }
 
 }  // namespace encerrado

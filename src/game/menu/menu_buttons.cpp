@@ -29,8 +29,7 @@ void BotonJugar::press() {
   }
   estadoMenu->reproducir_sonido_seleccionar(2, 0.5F);
   const Ref<AdministradorCodigo> code = AdministradorCodigo::administradorCodigo;
-  // The side story, once it ships; until then its code starts an ordinary run.
-  if (code && code->codigo == AdministradorCodigo::hidden_scene_code() && stage::has("MiniGame")) {
+  if (code && code->codigo == AdministradorCodigo::hidden_scene_code()) {
     return stage::load("MiniGame");
   }
   estadoMenu->Jugar();

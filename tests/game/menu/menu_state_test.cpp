@@ -20,7 +20,8 @@ using Dificultad = EstadoJuego::Dificultad;
 /// The menu's state with its dropdown, toggle and panels, its locks label and the code sign.
 struct MenuState : ServiceTest {
   MenuState() {
-    stage::set_scenes({{0, "EscenaMenu", [] {}}, {2, "EscenaJuego", [] {}}});
+    stage::set_scenes(
+        {{0, "EscenaMenu", [] {}}, {1, "EscenaPatio", [] {}}, {2, "EscenaJuego", [] {}}, {5, "MiniGame", [] {}}});
     state.dificultadCheck = dropdown;
     state.bloqueosAdicionalesCheck = toggle;
     state.carpeta = panel();
@@ -130,35 +131,20 @@ TEST_F(MenuState, ExtraLocksAreOffAndLockedOnlyWhileExtremeIsChosen) {
   EXPECT_TRUE(toggle.is_on()) << "the player can choose again";
 }
 
-TEST_F(MenuState, PlayCopiesTheChoicesAndTheCodeAndGoesToTheHouseWhileThereIsNoIntro) {
+TEST_F(MenuState, PlayCopiesTheChoicesAndTheCodeAndGoesToTheIntro) {
   choose(Dificultad::Facil, true);
   field.text = "osito";
   codes.Aceptar();
   state.Jugar();
   run_frames(1);
-  EXPECT_EQ(stage::current(), "EscenaJuego");
+  EXPECT_EQ(stage::current(), "EscenaPatio");
   ASSERT_TRUE(EstadoJuego::estadoJuego);
   EXPECT_EQ(EstadoJuego::estadoJuego->dificultad, Dificultad::Facil);
   EXPECT_TRUE(EstadoJuego::estadoJuego->lock_backyard && EstadoJuego::estadoJuego->locks_car);
   EXPECT_EQ(EstadoJuego::estadoJuego->codigoEnEscena, "OSITO");
 }
 
-TEST_F(MenuState, PlayGoesToTheIntroOnceItShips) {
-  stage::set_scenes({{0, "EscenaMenu", [] {}}, {1, "EscenaPatio", [] {}}, {2, "EscenaJuego", [] {}}});
-  run_frames(1);
-  state.Jugar();
-  run_frames(1);
-  EXPECT_EQ(stage::current(), "EscenaPatio");
-}
-
-TEST_F(MenuState, TheSideStorysCodeIsAnOrdinaryRunWhileTheSideStoryIsNotShipped) {
-  start_with_the_side_storys_code();
-  EXPECT_EQ(stage::current(), "EscenaJuego");
-  EXPECT_EQ(run.codigoEnEscena, AdministradorCodigo::hidden_scene_code());
-}
-
-TEST_F(MenuState, TheSideStorysCodeOpensItOnceItShips) {
-  stage::set_scenes({{0, "EscenaMenu", [] {}}, {2, "EscenaJuego", [] {}}, {5, "MiniGame", [] {}}});
+TEST_F(MenuState, TheSideStorysCodeOpensIt) {
   start_with_the_side_storys_code();
   EXPECT_EQ(stage::current(), "MiniGame");
   EXPECT_EQ(run.codigoEnEscena, "") << "nothing goes into the run";
