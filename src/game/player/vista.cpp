@@ -20,6 +20,7 @@ LayerMask Vista::opaque() {
 }
 
 void Vista::on_frame() {
+  // Walls and floors stop the aim as well, so that nothing is taken or used through them.
   const auto hit = physics::raycast({position(), object().forward()}, distancia_minima, aimable() | opaque());
   const bool aimed = hit && aimable().contains(hit->object().layer());
   // A button on a moving cabin is its own thing, though the cabin's body carries its collider.

@@ -170,6 +170,7 @@ void EstadoAlerta::on_frame() {
 
 void EstadoAlerta::on_disable() {
   buscarCoroutine.stop();
+  // A stunned body keeps its eyes shut until it gets up, whatever state it falls in.
   if (psicopata && !psicopata->desmayado) set_enabled(sight(), true);
 }
 

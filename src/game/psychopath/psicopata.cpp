@@ -139,6 +139,7 @@ void Psicopata::actualizar_destino(Vec3 point, PersiguiendoA target) {
   reaunudar();
   en_reposo = false;
   destino_actual = *spot;
+  // Whatever he sets out for, he no longer stands at the hiding place, and his steps are heard again.
   EstadoPatrulla->isAtCustomTarget = false;
 }
 

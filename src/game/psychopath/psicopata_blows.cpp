@@ -122,6 +122,7 @@ void Psicopata::ragdoll(bool on) {
   if (const Ref<Body> body = get<Body>()) body->add_impulse(axis::back * stun_impulse);
   if (bloodFade) bloodFade->ApplyBloodFade();
   if (particleEffect) particleEffect->play();
+  // Taken at each stun, not once at his making: the skin worn from the menu, or his rage's, is what he gets up in.
   originalMaterial = mesh_psicopata->materials.at(0);
   wake_up_.stop();
   wake_up_ = start(resetear_desmayo());

@@ -30,6 +30,7 @@ void show_pictures_in(std::string_view code) {
 void ManagerIdioma::on_create() {
   if (!keep_first_across_scenes(managerIdioma, *this)) return;
   idioma = preferences::get_string(IdiomaClave);
+  // A stored code that is neither of the game's two is damaged: the region chooses again.
   if (idioma != "en" && idioma != "es") {
     idioma = language_of_region();
     store(idioma);
