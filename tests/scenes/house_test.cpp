@@ -4,6 +4,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "game/collision_rules.h"
 #include "game/flow/jugador.h"
 #include "game/house/doors.h"
@@ -109,6 +110,42 @@ TEST_F(HouseTest, ThePlacesThatTheRulesFixHaveFloorUnderThemAndRoomToStand) {
     EXPECT_TRUE(floor->object().has_tag("Piso"));
     for (const float height : {0.46F, 1.0F, 1.6F}) {
       EXPECT_TRUE(physics::overlap_sphere(floor->point + axis::up * height, 0.44F).empty());
+    }
+  }
+}
+
+/// Walls are shared half and half, so what a room draws keeps to its own area, up to the middles of its walls, or
+/// rises through a well into the room above, whose rim is shared as a wall is. Only what is solid counts: a decal's
+/// clear edges may pass into a wall.
+TEST_F(HouseTest, WhatARoomDrawsStaysOutOfTheOtherRooms) {
+  constexpr float touching = 0.005F;
+  const auto through_a_well = [](const Room& room, Vec3 point) {
+    return std::ranges::any_of(wells(), [&](const Well& well) {
+      return std::abs(well.floor - room.plan->floor) < 0.01F && point.x > well.area.west - half_wall &&
+             point.x < well.area.east + half_wall && point.z > well.area.south - half_wall &&
+             point.z < well.area.north + half_wall;
+    });
+  };
+  /// Under its ceiling, or under its roof, which rises from its south and north walls to its ridge.
+  const auto shows_in = [&](const Room& room, Vec3 point) {
+    const Bounds inside = room.bounds();
+    const float from_eaves = std::min(point.z - inside.min.z, inside.max.z - point.z) / (inside.size().z / 2);
+    const float top = inside.max.y + room.plan->ridge * std::clamp(from_eaves, 0.0F, 1.0F);
+    return Bounds{inside.min + touching, Vec3{inside.max.x, top, inside.max.z} - touching}.contains(point) &&
+           !through_a_well(room, point);
+  };
+  for (const Room& room : house.rooms) {
+    for (const Ref<MeshRenderer>& drawn : room.object->get_all_in_children<MeshRenderer>(Inactive::include)) {
+      if (!drawn->casts_shadow) continue;
+      for (const Room& other : house.rooms) {
+        if (&other == &room) continue;
+        const Mat4& to_world = drawn->object().matrix();
+        const auto stray = std::ranges::find_if(
+            drawn->mesh->positions, [&](Vec3 local) { return shows_in(other, transform_point(to_world, local)); });
+        EXPECT_TRUE(stray == drawn->mesh->positions.end())
+            << drawn->object().path() << " shows in " << other.name() << " at "
+            << fmt::format("{}", transform_point(to_world, *stray));
+      }
     }
   }
 }

@@ -159,8 +159,11 @@ void wall_coping(Modeller m, float length) {
   for (const Modeller& spike : row(m.with(finish::iron), static_cast<int>(length / 0.35F), length - 0.3F)) {
     spike.lathe({{0.025F, 0.12F}, {0, 0.75F}}, 3);
   }
-  for (const Modeller& pier : row(m.with(finish::brick.shaded(0.8F)), static_cast<int>(length / 4) + 1, length)) {
-    pier.block({-0.25F, -2.5F, -0.4F}, {0.25F, 0.4F, 0.1F});
+  // The end ones stand within its length, and so stop at the face of the wall that it runs up to.
+  constexpr float pier_width = 0.5F;
+  const int piers = static_cast<int>(length / 4) + 1;
+  for (const Modeller& pier : row(m.with(finish::brick.shaded(0.8F)), piers, length - pier_width)) {
+    pier.block({-pier_width / 2, -2.5F, -0.4F}, {pier_width / 2, 0.4F, 0.1F});
     pier.with(finish::concrete).at({0, 0.4F, -0.15F}).lathe({{0, 0}, {0.44F, 0}, {0.44F, 0.08F}, {0, 0.3F}}, 4);
   }
 }
