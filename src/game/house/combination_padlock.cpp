@@ -7,6 +7,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "game/close_up_view.h"
 #include "game/house/doors.h"
 #include "game/services/achievement_tracker.h"
 
@@ -103,19 +104,12 @@ void Padlock::on_destroy() {
   }
 }
 
-void Padlock::show_close_up(bool shown) {
-  set_active(mainCamera, !shown);
-  set_active(lockCamera, shown);
-  set_enabled(canvasToDisable, !shown);
-  set_active(canvasToEnable, shown);
-}
-
 void Padlock::accion_general() {
-  show_close_up(true);
+  show_close_up({lockCamera, mainCamera, canvasToDisable, canvasToEnable}, true);
 }
 
 void Padlock::ExitPanel() {
-  show_close_up(false);
+  show_close_up({lockCamera, mainCamera, canvasToDisable, canvasToEnable}, false);
 }
 
 void Padlock::OnWheelTurned(int wheelIndex, int value) {

@@ -71,7 +71,6 @@ public:
   static bool acceptable(const std::array<int, digits>& code);
 
 private:
-  void show_close_up(bool shown);
   void Unlock();
   Sequence UnlockAfterDelay();
   Sequence FallAfter(float delay);

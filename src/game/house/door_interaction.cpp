@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
+#include "game/close_up_view.h"
 #include "game/house/electrical_panel.h"
 #include "game/text/manager_idioma.h"
 #include "game/text/ui_cmanager.h"
@@ -27,10 +28,7 @@ void DoorInteraction::on_create() {
 }
 
 void DoorInteraction::show_close_up(bool shown) {
-  set_enabled(mainCanvas, !shown);
-  set_active(mainCamera, !shown);
-  set_active(panelCamera, shown);
-  set_active(secondaryCanvas, shown);
+  encerrado::show_close_up({panelCamera, mainCamera, mainCanvas, secondaryCanvas}, shown);
   set_enabled(buttonCollider, shown);
   isPanelActive = shown;
 }
@@ -102,11 +100,7 @@ Sequence DoorInteraction::OpenDoor() {
   }
   set_enabled(buttonCollider, false);
   co_await seconds(doorOpenAnimation.length());
-  set_enabled(mainCanvas, true);
-  set_active(panelCamera, false);
-  set_active(secondaryCanvas, false);
-  isPanelActive = false;
-  set_active(mainCamera, true);
+  show_close_up(false);
   log::info("Переключение на основную камеру.");
   object().set_active(false);
 }

@@ -63,6 +63,11 @@ void PianoMechanic::show_message(const std::string& english, const std::string& 
   if (uiManager) uiManager->DisplayTextAndImage(translated(english, spanish), nullptr, 1);
 }
 
+CloseUpView PianoMechanic::view() const {
+  // The player's camera stays on beneath the piano's, whose glide starts from it and ends on it.
+  return {.camera = pianoCamera, .hud = canvasToDisable, .canvas = canvasToEnable};
+}
+
 void PianoMechanic::set_player_free(bool free) const {
   set_enabled(fpController, free);
   set_enabled(fpCameraLook, free);
@@ -78,8 +83,7 @@ void PianoMechanic::accion_general() {
   isInteracting = true;
   mainCameraPosition = mainCamera->position();
   mainCameraRotation = mainCamera->rotation();
-  set_enabled(canvasToDisable, false);
-  set_active(canvasToEnable, true);
+  show_close_up(view(), true);
   set_player_free(false);
   start(SwitchToPianoView());
 }
@@ -96,7 +100,6 @@ Sequence PianoMechanic::glide(Vec3 position, Quat rotation, float duration) {
 }
 
 Sequence PianoMechanic::SwitchToPianoView() {
-  pianoCamera->set_active(true);
   pianoCamera->set_position(mainCameraPosition).set_rotation(mainCameraRotation);
   co_await glide(pianoViewPosition->position(), pianoViewPosition->rotation(), approach_time);
   for (const Ref<WorldText>& label : textObjects) set_active(label ? &label->object() : nullptr, true);
@@ -112,9 +115,7 @@ void PianoMechanic::ExitPanel() {
 Sequence PianoMechanic::SwitchToMainView() {
   isCameraAtTarget = false;
   co_await glide(mainCameraPosition, mainCameraRotation, return_time);
-  pianoCamera->set_active(false);
-  set_active(canvasToEnable, false);
-  set_enabled(canvasToDisable, true);
+  show_close_up(view(), false);
   set_player_free(true);
   isInteracting = false;
   if (feedbackText) feedbackText->text = "";

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/audio/audio_clip.h"
+#include "game/close_up_view.h"
 #include "game/player/elemento.h"
 #include "game/player/objeto.h"
 
@@ -89,6 +90,7 @@ private:
   Sequence DisplayErrorMessage();
   Sequence PlayTimeline();
   void OnSequenceComplete();
+  CloseUpView view() const;
   void set_player_free(bool free) const;
   void show_message(const std::string& english, const std::string& spanish) const;
   void set_keys_interactable(bool interactable) const;

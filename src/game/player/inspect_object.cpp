@@ -2,15 +2,12 @@
 
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/widget.h"
+#include "game/close_up_view.h"
 
 namespace encerrado {
 
 void InspectObject::show_close_up(bool shown) {
-  mainCamera->set_active(!shown);
-  inspectCamera->set_active(shown);
-  canvasToDisable->set_enabled(!shown);
-  canvasToEnable->set_active(shown);
+  encerrado::show_close_up({inspectCamera, mainCamera, canvasToDisable, canvasToEnable}, shown);
   set_enabled(objectRenderer, !shown);
   set_active(objectsToDeactivate, !shown);
 }
