@@ -2,6 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/packing.hpp>
+#include <limits>
+#include <type_traits>
+
 namespace encerrado::detail {
 namespace {
 
@@ -13,14 +19,14 @@ void describe_vertex() {
   GLuint location = 0;
   const auto attribute = [&location](GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(GpuVertex), as_pointer(offset));
+    const bool whole = type != GL_FLOAT && type != GL_HALF_FLOAT;
+    glVertexAttribPointer(location++, count, type, whole ? GL_TRUE : GL_FALSE, sizeof(GpuVertex), as_pointer(offset));
   };
   attribute(3, GL_FLOAT, offsetof(GpuVertex, position));
-  attribute(3, GL_FLOAT, offsetof(GpuVertex, normal));
+  attribute(3, GL_SHORT, offsetof(GpuVertex, normal));
   attribute(2, GL_FLOAT, offsetof(GpuVertex, uv));
-  attribute(2, GL_FLOAT, offsetof(GpuVertex, lightmap_uv));
-  attribute(4, GL_FLOAT, offsetof(GpuVertex, color));
-  attribute(2, GL_FLOAT, offsetof(GpuVertex, uv4));
+  attribute(2, GL_UNSIGNED_SHORT, offsetof(GpuVertex, lightmap_uv));
+  attribute(4, GL_HALF_FLOAT, offsetof(GpuVertex, color));
   attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, light));
 }
 
@@ -29,15 +35,38 @@ T entry_or(const std::vector<T>& channel, std::size_t index, T absent) {
   return index < channel.size() ? channel[index] : absent;
 }
 
+/// `value` in [0, 1] (or [-1, 1] for a signed type) as the nearest step of `Whole`, as the device reads it back.
+template <class Whole>
+Whole normalized(float value) {
+  constexpr auto top = static_cast<float>(std::numeric_limits<Whole>::max());
+  constexpr float bottom = std::is_signed_v<Whole> ? -1.0F : 0.0F;
+  return static_cast<Whole>(std::lround(std::clamp(value, bottom, 1.0F) * top));
+}
+
 }  // namespace
 
 GpuVertex GpuVertex::of(const Mesh& mesh, std::size_t index) {
-  return {.position = mesh.positions[index],
-          .normal = entry_or(mesh.normals, index, axis::up),
-          .uv = entry_or(mesh.uv, index, Vec2{0}),
-          .lightmap_uv = entry_or(mesh.lightmap_uv, index, Vec2{0}),
-          .color = entry_or(mesh.colors, index, colors::white).rgba(),
-          .uv4 = entry_or(mesh.uv4, index, Vec2{0})};
+  GpuVertex vertex{.position = mesh.positions[index], .uv = entry_or(mesh.uv, index, Vec2{0})};
+  vertex.set_normal(entry_or(mesh.normals, index, axis::up));
+  vertex.set_lightmap_uv(entry_or(mesh.lightmap_uv, index, Vec2{0}));
+  const Vec4 color = entry_or(mesh.colors, index, colors::white).rgba();
+  for (int i = 0; i < 4; ++i) vertex.color.at(static_cast<std::size_t>(i)) = glm::packHalf1x16(color[i]);
+  return vertex;
+}
+
+void GpuVertex::set_normal(Vec3 to) {
+  // Only the direction is read (every shader normalizes it), so a longer vector is shortened, not clamped.
+  const float length = glm::length(to);
+  if (length > 1) to /= length;
+  for (int i = 0; i < 3; ++i) normal.at(static_cast<std::size_t>(i)) = normalized<std::int16_t>(to[i]);
+}
+
+Vec3 GpuVertex::unpacked_normal() const {
+  return Vec3{normal[0], normal[1], normal[2]} / static_cast<float>(std::numeric_limits<std::int16_t>::max());
+}
+
+void GpuVertex::set_lightmap_uv(Vec2 to) {
+  lightmap_uv = {normalized<std::uint16_t>(to.x), normalized<std::uint16_t>(to.y)};
 }
 
 void Geometry::bind() {

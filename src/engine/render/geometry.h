@@ -9,19 +9,28 @@
 
 namespace encerrado::detail {
 
-/// A mesh's vertex as shaders get it; vertex.glsl names the attributes.
+/// A mesh's vertex as shaders get it; vertex.glsl names the attributes. Everything but the position and the texture
+/// coordinates is packed, into normalized integers or half floats: 44 bytes a vertex, where floats throughout would
+/// take 64.
 struct GpuVertex {
   Vec3 position;
-  Vec3 normal;
+  /// A direction in signed 16-bit steps; the fourth is padding.
+  std::array<std::int16_t, 4> normal{};
   Vec2 uv;
-  Vec2 lightmap_uv;
-  Vec4 color;
-  Vec2 uv4;
+  /// In [0, 1], in 16-bit steps, as the light baker lays them out.
+  std::array<std::uint16_t, 2> lightmap_uv{};
+  /// The mesh's colour in half floats, since a tint may be brighter than white.
+  std::array<std::uint16_t, 4> color{};
   /// Baked light that multiplies the lightmap's, on the same scale.
   std::array<std::uint8_t, 4> light{128, 128, 128, 255};
 
+  /// Mesh channels that the shaders never read (`uv4`) are left out.
   static GpuVertex of(const Mesh& mesh, std::size_t index);
+  void set_normal(Vec3 normal);
+  Vec3 unpacked_normal() const;
+  void set_lightmap_uv(Vec2 uv);
 };
+static_assert(sizeof(GpuVertex) == 44);
 
 /// Whether the transform turns triangles inside out.
 inline bool mirrors(const Mat4& transform) {

@@ -14,8 +14,8 @@ constexpr float cell_size = 3;
 GpuVertex placed_vertex(const Mesh& mesh, const BakedVertex& baked, const Mat4& to_world, const glm::mat3& turn) {
   GpuVertex vertex = GpuVertex::of(mesh, baked.source);
   vertex.position = transform_point(to_world, vertex.position);
-  vertex.normal = turn * vertex.normal;
-  vertex.lightmap_uv = Vec2{baked.lightmap_uv[0], baked.lightmap_uv[1]} / 65535.0F;
+  vertex.set_normal(turn * vertex.unpacked_normal());
+  vertex.lightmap_uv = baked.lightmap_uv;
   std::ranges::copy(baked.light, vertex.light.begin());
   return vertex;
 }

@@ -97,6 +97,21 @@ TEST_F(Drawing, ALampLightsWhatItReaches) {
   EXPECT_THAT(seen_at({0, 0, 3}), LooksLike(Color::grey(0.25F)));
 }
 
+TEST_F(Drawing, AVertexTintBrighterThanWhiteAndALongNormalSurviveThePacking) {
+  MeshRenderer& tinted = card({-0.6F, 0, 2}, Color::grey(0.5F));
+  tinted.mesh->colors.assign(tinted.mesh->positions.size(), Color{1.6F, 1, 0.5F, 1});
+  environment().stray_light = colors::black;
+  MeshRenderer& lit = card({0.6F, 0, 2}, colors::white);
+  lit.materials = {Material::lit(nullptr, Color::grey(0.5F))};
+  lit.mesh->normals.assign(lit.mesh->positions.size(), normalize(Vec3{1, 0, -3}) * 3.0F);
+  make<Light>({0.6F, 0, 1}, colors::white, 1.0F, 50.0F);
+  const Color flat = seen_at({0.6F, 0, 2});
+  EXPECT_THAT(seen_at({-0.6F, 0, 2}), LooksLike({0.8F, 0.5F, 0.25F}));
+  lit.mesh->normals.assign(lit.mesh->positions.size(), normalize(Vec3{1, 0, -3}));
+  lit.mesh->changed();
+  EXPECT_THAT(flat, LooksLike(seen_at({0.6F, 0, 2})));
+}
+
 TEST_F(Drawing, AMaterialIsSharedUntilARendererAsksForItsOwn) {
   MeshRenderer& left = card({-1, 0, 3}, blue);
   card({1, 0, 3}, blue).materials = left.materials;
