@@ -1,5 +1,9 @@
 #include "engine/core/world.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/chance.h"
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
@@ -127,6 +131,14 @@ void World::load_requested_scene() {
   bury_doomed();  // second copies of the managers that were kept
   notify([&](Component& component) { component.on_scene_loaded(scene.name); });
   scene_loaded(scene.name);
+  // The old scene's memory is free now but kept by the allocator, and a few reloads would add it up.
+  return_free_memory();
+}
+
+void return_free_memory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 bool World::quitting() const {

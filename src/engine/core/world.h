@@ -64,4 +64,7 @@ private:
   bool suspended_ = false;
 };
 
+/// Hands back to the system the free memory that the allocator keeps for itself, as a scene change leaves much of.
+void return_free_memory();
+
 }  // namespace encerrado

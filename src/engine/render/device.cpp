@@ -34,9 +34,21 @@ Device::~Device() {
   GpuObject::forget_all();
 }
 
+Device::Tests Device::tests_of(const Shader& shader) {
+  const auto [entry, is_new] = tests_.try_emplace(&shader);
+  if (is_new) {
+    const std::string source = shader.source();
+    entry->second = {.lightmap = source.find("LIGHTMAP") != std::string::npos,
+                     .lamps = source.find("LAMPS") != std::string::npos};
+  }
+  return entry->second;
+}
+
 const Program& Device::program_for(const Material& material, const DrawInputs& inputs) {
-  const Switches switches{material.shader.get(), inputs.pass, material.blend, inputs.lightmap != nullptr,
-                          inputs.lamplit};
+  // A shader that never tests a switch would be compiled twice over to the same program.
+  const Tests tests = tests_of(*material.shader);
+  const Switches switches{material.shader.get(), inputs.pass, material.blend,
+                          inputs.lightmap != nullptr && tests.lightmap, inputs.lamplit && tests.lamps};
   for (const Variant& variant : variants_) {
     if (variant.switches == switches && variant.keywords == material.keywords()) return variant.program;
   }

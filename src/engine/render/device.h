@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -45,9 +46,17 @@ private:
     Program program;
   };
 
+  /// Which of the switches that the device sets a shader's source reads.
+  struct Tests {
+    bool lightmap;
+    bool lamps;
+  };
+
+  Tests tests_of(const Shader& shader);
   const Program& program_for(const Material& material, const DrawInputs& inputs);
 
   std::vector<Variant> variants_;
+  std::unordered_map<const Shader*, Tests> tests_;
 };
 
 }  // namespace encerrado::detail

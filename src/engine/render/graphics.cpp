@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/search.h"
+#include "engine/core/world.h"
 #include "engine/platform/window.h"
 #include "engine/render/baked_lighting.h"
 #include "engine/render/overlay.h"
@@ -87,12 +88,15 @@ void Graphics::run(Phase phase) {
   if (phase != Phase::drawing || !draws_every_frame) return;
   const auto began = Clock::now();
   const auto window = RenderTarget::of_window(screen().size());
-  if (!std::exchange(warm_, true)) parts_->warm_up(*window);
+  const bool first = !std::exchange(warm_, true);
+  if (first) parts_->warm_up(*window);
   draw(*window);
   const auto submitted = Clock::now();
   installed<Window>()->present();
   report_.cpu_ms = milliseconds(submitted - began);
   report_.gpu_ms = milliseconds(Clock::now() - submitted);
+  // The first frame of a scene compiles and uploads all it needs, and frees most of what that took.
+  if (first) return_free_memory();
 }
 
 Bitmap Graphics::screenshot() {

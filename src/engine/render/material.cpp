@@ -93,6 +93,14 @@ std::shared_ptr<Texture> Material::texture(Property property) const {
   return found ? found->texture : nullptr;
 }
 
+std::vector<const Texture*> Material::textures() const {
+  std::vector<const Texture*> held;
+  for (const Entry& each : entries_) {
+    if (each.texture) held.push_back(each.texture.get());
+  }
+  return held;
+}
+
 void Material::set_keyword(std::string_view keyword, bool on) {
   const auto place = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
   const bool present = place != keywords_.end() && *place == keyword;

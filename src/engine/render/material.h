@@ -59,6 +59,8 @@ public:
   Color color(Property property) const;
   Vec4 vector(Property property) const;
   std::shared_ptr<Texture> texture(Property property) const;
+  /// Every texture that it holds, in the order they were first set.
+  std::vector<const Texture*> textures() const;
 
   void set_keyword(std::string_view keyword, bool on);
   bool has_keyword(std::string_view keyword) const;

@@ -1,6 +1,7 @@
 #include "engine/render/scene_pass.h"
 
-#include <set>
+#include <map>
+#include <tuple>
 
 #include "engine/core/search.h"
 #include "engine/render/environment.h"
@@ -163,13 +164,22 @@ void ScenePass::submit(const std::vector<Draw>& draws) {
 }
 
 void ScenePass::warm_up(RenderTarget& target) {
-  std::set<std::pair<const Material*, const Texture*>> uses{{&shadow_material(), nullptr}};
+  // The driver compiles and uploads by what a draw is made of, so one material of each kind stands for the rest.
+  using Kind =
+      std::tuple<const Shader*, Blend, std::vector<std::string>, bool, std::vector<const Texture*>, const Texture*>;
+  std::map<Kind, const Material*> uses;
+  const auto use = [&uses](const Material& material, const Texture* lightmap) {
+    uses.try_emplace(
+        {material.shader.get(), material.blend, material.keywords(), material.two_sided, material.textures(), lightmap},
+        &material);
+  };
+  use(shadow_material(), nullptr);
   for (const auto& renderer : find_all<Renderer>(Inactive::include)) {
     const MeshRenderer* mesh_renderer = renderer->as_mesh_renderer();
     const bool batched = mesh_renderer && mesh_renderer->batched;
     const Texture* lightmap = batched ? lightmap_of(mesh_renderer, true) : nullptr;
     for (const auto& material : renderer->materials) {
-      if (material) uses.emplace(material.get(), lightmap);
+      if (material) use(*material, lightmap);
     }
   }
   const bool any_lamp =
@@ -177,7 +187,8 @@ void ScenePass::warm_up(RenderTarget& target) {
 
   const auto speck = Mesh::quad(Vec2{0.01F});
   target.draw_afresh(colors::black, [&] {
-    for (const auto& [material, lightmap] : uses) {
+    for (const auto& [kind, material] : uses) {
+      const Texture* lightmap = std::get<const Texture*>(kind);
       device_.draw(*speck, *material, {.lightmap = lightmap});
       if (any_lamp) device_.draw(*speck, *material, {.lamplit = true, .lightmap = lightmap});
     }

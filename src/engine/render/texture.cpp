@@ -83,18 +83,37 @@ void Texture::update(Bitmap pixels) {
   asset_.clear();
   pixels_ = std::move(pixels);
   size_ = pixels_.size();
+  patches_.clear();
   stale_ = true;
 }
 
 void Texture::update(int left, int top, const Bitmap& patch) {
-  if (left < 0 || top < 0 || left + patch.width > pixels_.width || top + patch.height > pixels_.height) {
+  if (!asset_.empty() || left < 0 || top < 0 || left + patch.width > size_.width || top + patch.height > size_.height) {
     throw std::out_of_range{"a patch lies outside its texture"};
   }
-  for (std::ptrdiff_t y = 0; y < patch.height; ++y) {
-    std::copy_n(patch.rgba.begin() + y * patch.width * 4, patch.width * 4,
-                pixels_.rgba.begin() + ((top + y) * pixels_.width + left) * 4);
+  if ((!texture_ || stale_) && pixels_.size() == size_) {  // the whole picture goes up at the next draw
+    for (std::ptrdiff_t y = 0; y < patch.height; ++y) {
+      std::copy_n(patch.rgba.begin() + y * patch.width * 4, patch.width * 4,
+                  pixels_.rgba.begin() + ((top + y) * pixels_.width + left) * 4);
+    }
+    stale_ = true;
+    return;
   }
-  stale_ = true;
+  // A texture drawn on in pieces, as a page of letters is, would otherwise be held twice over.
+  pixels_ = {};
+  patches_.push_back({left, top, patch});
+}
+
+void Texture::upload_patches() const {
+  if (patches_.empty()) return;
+  for (Patch& patch : patches_) {
+    const int bottom = size_.height - patch.top - patch.pixels.height;
+    const Bitmap pixels = std::move(patch.pixels).upside_down();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, bottom, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.rgba.data());
+  }
+  patches_.clear();
+  if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::create() const {
@@ -119,6 +138,7 @@ void Texture::bind(int unit) const {
     stale_ = true;
   }
   glBindTexture(GL_TEXTURE_2D, texture_.name());
+  upload_patches();
   if (!std::exchange(stale_, false)) return;
   const Bitmap pixels = read().upside_down();
   if (std::exchange(discarded_, false)) {

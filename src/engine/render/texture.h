@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_object.h"
@@ -43,14 +44,16 @@ public:
   PixelSize size() const;
   virtual Bitmap read() const;
   void update(Bitmap pixels);
-  /// Overwrites a part; `left` and `top` count from the top left corner, as in a bitmap.
+  /// Overwrites a part; `left` and `top` count from the top left corner, as in a bitmap. Once the device holds the
+  /// whole picture, patches go to the device alone and it keeps the only copy: `read` then has nothing to give, and a
+  /// context that goes takes the picture with it.
   void update(int left, int top, const Bitmap& patch);
   /// What the device holds may be thrown away: the next upload takes fresh storage instead of waiting for the draws
   /// that still read the old, as a video's texture wants with each new picture.
   void discard_contents() { discarded_ = true; }
 
   /// Whether the device holds its pixels as they are now.
-  bool uploaded() const { return !stale_; }
+  bool uploaded() const { return !stale_ && patches_.empty(); }
 
   /// For the renderer: uploads what has changed, and binds it.
   virtual void bind(int unit) const;
@@ -63,12 +66,21 @@ protected:
   mutable detail::GpuObject texture_;
 
 private:
+  struct Patch {
+    int left;
+    int top;
+    Bitmap pixels;
+  };
+
   /// Points at the variant of `own_asset_` with that suffix, if there is one.
   void choose_variant(std::string_view suffix);
+  void upload_patches() const;
 
   std::string own_asset_;
   std::string asset_;
   Bitmap pixels_;
+  /// Waiting for the next draw.
+  mutable std::vector<Patch> patches_;
   mutable PixelSize size_;
   Sampling sampling_;
   mutable bool stale_ = true;

@@ -51,6 +51,8 @@ Bounds WorldText::bounds() const {
 
 Renderer::Shape WorldText::shape(const Pose& /*eye*/) {
   const Typeset& set = cache_.of(*this, {-area / 2.0F, area / 2.0F});
+  // A new letter may move the page's letters to a taller texture, and the mesh has one texture for all.
+  for (const Typeset::Letter& letter : set.letters) the<Fonts>().glyph(style, letter.character, world_pixel_size);
   mesh_.clear();
   for (const Typeset::Letter& letter : set.letters) {
     const Fonts::Glyph glyph = the<Fonts>().glyph(style, letter.character, world_pixel_size);

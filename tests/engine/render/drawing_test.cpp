@@ -47,6 +47,23 @@ TEST_F(Drawing, PicturesStandTheRightWayRoundInTheWorldAndOnTheOverlay) {
   EXPECT_THAT(picture().at(70, 35), LooksLike(colors::black)) << "its back is not drawn";
 }
 
+TEST_F(Drawing, APatchAfterTheUploadGoesToTheDeviceAloneAndShowsWhereItWasPut) {
+  const auto texture = std::make_shared<Texture>(Bitmap{2, 2, blue}, Sampling{.smooth = false, .mipmaps = false});
+  the<Overlay>().drawing.add(
+      [&texture](Painter& painter) { painter.rectangle(texture, {{0, 0}, {20, 20}}, colors::white); });
+  EXPECT_THAT(picture().at(5, 75), LooksLike(blue));
+
+  texture->update(0, 0, Bitmap{1, 1, colors::red});
+  EXPECT_FALSE(texture->uploaded());
+  EXPECT_TRUE(texture->read().rgba.empty()) << "the device holds the only copy";
+  const Bitmap shot = picture();
+  EXPECT_TRUE(texture->uploaded());
+  EXPECT_THAT(shot.at(5, 75), LooksLike(colors::red));
+  EXPECT_THAT(shot.at(15, 75), LooksLike(blue));
+  EXPECT_THAT(shot.at(5, 85), LooksLike(blue));
+  EXPECT_THROW(texture->update(1, 1, Bitmap{2, 1}), std::out_of_range);
+}
+
 TEST_F(Drawing, ScreenPointsAndRaysAgree) {
   camera->object().set_position({1, 2, 3}).set_euler({20, 70, 0});
   const Vec3 found = camera->to_screen(camera->ray_through({30, 70}).at(5));

@@ -1,4 +1,6 @@
 #include "engine/platform/screen.h"
+#include "engine/render/overlay.h"
+#include "engine/ui/fonts.h"
 #include "engine/ui/ui.h"
 #include "scenes/widgets/widgets.h"
 #include "support/picture_test.h"
@@ -136,6 +138,24 @@ TEST_F(DrawnWidgets, ImagesFillAndLettersShow) {
   bar.set_enabled(false);
   add_widget(root, "Text").add<Text>("Ж", 500);
   EXPECT_GT(picture().average().g, 0.03F);
+}
+
+TEST_F(DrawnWidgets, ALetterLooksTheSameOnceItsPageHasGrown) {
+  constexpr int pixel_size = 60;
+  const auto letter = [] { return the<Fonts>().glyph(FontStyle::bold, U'Ж', pixel_size); };
+  the<Overlay>().drawing.add([&letter](Painter& painter) {
+    const Fonts::Glyph glyph = letter();
+    painter.rectangle(glyph.texture, {{10, 10}, {80, 80}}, colors::white, {glyph.uv.min, glyph.uv.max});
+  });
+  const Bitmap before = picture();
+  const auto first_page = letter().texture;
+  for (char32_t other = U'A'; other <= U'z'; ++other) the<Fonts>().glyph(FontStyle::bold, other, pixel_size);
+  for (char32_t other = U'А'; other <= U'я'; ++other) the<Fonts>().glyph(FontStyle::bold, other, pixel_size);
+
+  ASSERT_NE(letter().texture, first_page) << "the page did not grow";
+  EXPECT_GT(letter().texture->size().height, first_page->size().height);
+  EXPECT_GT(before.average().g, 0.02F);
+  EXPECT_EQ(picture().rgba, before.rgba);
 }
 
 }  // namespace
