@@ -101,7 +101,6 @@ struct SoundDevice::Reader {
   }
 };
 
-
 struct SoundDevice::Handles {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
@@ -228,12 +227,15 @@ void SoundDevice::feed(Voice voice, Stream& stream) {
     alSourceUnqueueBuffers(voice, 1, &buffer);
     if (buffer != stream.head) stream.unused.push_back(buffer);
   }
+  // In lockstep the device is fed as fast as frames come, so a stretch that is about to be needed is waited for.
+  const bool lockstep = World::current().options().lockstep;
   while (!stream.over && !stream.unused.empty()) {
     if (!stream.reading.valid()) {
-      const auto when = World::current().options().lockstep ? std::launch::deferred : std::launch::async;
-      stream.reading =
-          std::async(when, [reader = stream.reader, loops = stream.tone.loops] { return reader->next(loops); });
+      stream.reading = std::async(std::launch::async,
+                                  [reader = stream.reader, loops = stream.tone.loops] { return reader->next(loops); });
     }
+    const bool needed = stream.waiting_since || buffers_of(voice, AL_BUFFERS_QUEUED) < 2;
+    if (lockstep && needed) stream.reading.wait();
     if (!is_ready(stream.reading)) return;
     const Samples samples = stream.reading.get();
     if (samples.values.empty()) {
@@ -244,7 +246,7 @@ void SoundDevice::feed(Voice voice, Stream& stream) {
     alSourceQueueBuffers(voice, 1, &stream.unused.back());
     stream.unused.pop_back();
     if (const auto since = std::exchange(stream.waiting_since, std::nullopt)) {
-      const float late = std::chrono::duration<float>(std::chrono::steady_clock::now() - *since).count();
+      const float late = lockstep ? 0 : std::chrono::duration<float>(std::chrono::steady_clock::now() - *since).count();
       alSourcef(voice, AL_SEC_OFFSET, std::min(late * stream.tone.pitch, 0.9F * samples.seconds()));
       if (!stream.tone.held) alSourcePlay(voice);
     }
