@@ -72,6 +72,7 @@ namespace encerrado::ffmpeg {
 
 /// The functions, looked up in the libraries.
 struct Library {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name, which cannot be bracketed
 #define ENCERRADO_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
   ENCERRADO_FFMPEG_FUNCTIONS(ENCERRADO_FFMPEG_POINTER)
 #undef ENCERRADO_FFMPEG_POINTER
