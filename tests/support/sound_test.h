@@ -42,7 +42,7 @@ public:
     for (std::size_t at = 0; at < output.size(); at += 2) {
       energy += Vec2{output[at] * output[at], output[at + 1] * output[at + 1]};
     }
-    const auto frames = static_cast<float>(output.size() / 2);
+    const float frames = static_cast<float>(output.size()) / 2;
     return {std::sqrt(energy.x / frames), std::sqrt(energy.y / frames)};
   }
 
