@@ -179,6 +179,7 @@ void SoundDevice::give_back(Voice voice) {
 
 void SoundDevice::start(Voice voice, Buffer buffer, float offset, const Tone& tone) {
   end_stream(voice);
+  shaped_.erase(voice);
   alSourceRewind(voice);
   alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcef(voice, AL_SEC_OFFSET, offset);
@@ -187,6 +188,7 @@ void SoundDevice::start(Voice voice, Buffer buffer, float offset, const Tone& to
 
 void SoundDevice::stream(Voice voice, Buffer head, Sound clip, float offset, const Tone& tone) {
   end_stream(voice);
+  shaped_.erase(voice);
   alSourceRewind(voice);
   alSourcei(voice, AL_BUFFER, 0);
   Stream& stream = streams_[voice];
@@ -265,6 +267,10 @@ void SoundDevice::end_stream(Voice voice) {
 }
 
 void SoundDevice::shape(Voice voice, const Tone& tone) {
+  // Most voices sound the same from one frame to the next, and each call takes the device's lock.
+  const auto [last, is_new] = shaped_.try_emplace(voice, tone);
+  if (!is_new && last->second == tone) return;
+  last->second = tone;
   const auto streamed = streams_.find(voice);
   const bool is_streamed = streamed != streams_.end();
   if (is_streamed) streamed->second.tone = tone;

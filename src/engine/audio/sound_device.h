@@ -33,6 +33,8 @@ public:
     bool loops = false;
     bool reverberates = false;
     bool held = false;
+
+    bool operator==(const Tone&) const = default;
   };
 
   /// Null if the machine has none.
@@ -89,6 +91,7 @@ private:
 
   std::unique_ptr<Handles> handles_;
   std::map<Voice, Stream> streams_;
+  std::map<Voice, Tone> shaped_;  ///< as each voice was last shaped since it was started
   std::vector<std::future<Samples>> abandoned_;
   std::vector<Buffer> buffers_;
   std::vector<Voice> voices_;
