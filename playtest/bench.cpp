@@ -14,6 +14,7 @@
 #include "art/modelling/finish.h"
 #include "bot.h"
 #include "commands.h"
+#include "engine/audio/speakers.h"
 #include "engine/platform/window.h"
 #include "engine/render/baked_lighting.h"
 #include "engine/render/camera.h"
@@ -49,6 +50,32 @@ constexpr float floor_distance = 2;
 double milliseconds_since(Clock::time_point began) {
   return std::chrono::duration<double, std::milli>{Clock::now() - began}.count();
 }
+
+/// Spent mixing the sound, which a device does on a thread of its own and so outside the game's frame.
+Clock::duration mixing{};
+
+/// The speakers write to memory, as a device would be fed, after each frame; so what the game holds in sound is
+/// counted. The mixing is not timed.
+void hear_sound(Session& session) {
+  install<Speakers>(Speakers::Output::memory);
+  session.after_each_frame = [] {
+    const auto began = Clock::now();
+    the<Speakers>().record(Session::frame_time);
+    mixing += Clock::now() - began;
+  };
+}
+
+/// Times what the game does, less the mixing.
+class Stopwatch {
+public:
+  double milliseconds() const {
+    return milliseconds_since(began_) - std::chrono::duration<double, std::milli>{mixing - mixed_}.count();
+  }
+
+private:
+  Clock::time_point began_ = Clock::now();
+  Clock::duration mixed_ = mixing;
+};
 
 /// Set as the program's globals are, before `main`.
 const Clock::time_point program_began = Clock::now();
@@ -133,9 +160,9 @@ Walk walk_the_house(Session& session) {
       const float share = static_cast<float>(frame) / (frames_in_room - 1);
       const Vec3 look = from_euler({0, (share - 0.5F) * sweep_degrees, 0}) * ahead;
       hold_view(view.position, view.position + look);
-      const auto began = Clock::now();
+      const Stopwatch timed;
       session.frame();
-      walk.frame_ms.push_back(milliseconds_since(began));
+      walk.frame_ms.push_back(timed.milliseconds());
     }
     ++walk.rooms;
     if (last_floor != level_of(*plan)) ++walk.floors;
@@ -148,9 +175,9 @@ Walk walk_the_house(Session& session) {
 double simulation_speed(Session& session) {
   the<Graphics>().draws_every_frame = false;
   const float game_began = clock::now();
-  const auto began = Clock::now();
+  const Stopwatch wall_time;
   session.wait(simulated_seconds);
-  const double wall = milliseconds_since(began) / 1000;
+  const double wall = wall_time.milliseconds() / 1000;
   the<Graphics>().draws_every_frame = true;
   return (clock::now() - game_began) / wall;
 }
@@ -215,9 +242,9 @@ struct Floor {
 double median_frame_ms(Session& session) {
   std::vector<double> frames;
   for (int frame = 0; frame < floor_warm_frames + floor_timed_frames; ++frame) {
-    const auto began = Clock::now();
+    const Stopwatch timed;
     session.frame();
-    if (frame >= floor_warm_frames) frames.push_back(milliseconds_since(began));
+    if (frame >= floor_warm_frames) frames.push_back(timed.milliseconds());
   }
   return quantile(frames, 0.5);
 }
@@ -277,6 +304,7 @@ Result run_bench(const Options& given) {
   options.size = {1280, 720};
   options.draws_every_frame = true;
   Session session{options};
+  hear_sound(session);
   Result result;
 
   // Launched as a player launches it: to the menu, drawn once.
@@ -285,11 +313,11 @@ Result run_bench(const Options& given) {
   session.frame();
   const double start_seconds = seconds_since_launch();
 
-  const auto load_began = Clock::now();
+  const Stopwatch load_time;
   session.load("EscenaJuego");
   keep_full_resolution();
   session.frame();
-  const double house_load_seconds = milliseconds_since(load_began) / 1000;
+  const double house_load_seconds = load_time.milliseconds() / 1000;
 
   Walk walk;
   bool awoken = false;

@@ -38,15 +38,23 @@ public:
 
   Heard listen(float seconds) {
     Vec2 energy{0};
-    float frames = 0;
+    const std::vector<float> output = record(seconds);
+    for (std::size_t at = 0; at < output.size(); at += 2) {
+      energy += Vec2{output[at] * output[at], output[at + 1] * output[at + 1]};
+    }
+    const float frames = static_cast<float>(output.size()) / 2;
+    return {std::sqrt(energy.x / frames), std::sqrt(energy.y / frames)};
+  }
+
+  /// All that the speakers wrote, frame by frame: left, right, left and so on.
+  std::vector<float> record(float seconds) {
+    std::vector<float> output;
     for (int i = 0; i < static_cast<int>(std::lround(seconds / frame_time)); ++i) {
       run_frames(1);
-      const std::vector<float> output = the<Speakers>().record(frame_time);
-      for (std::size_t at = 0; at < output.size(); at += 2, ++frames) {
-        energy += Vec2{output[at] * output[at], output[at + 1] * output[at + 1]};
-      }
+      const std::vector<float> frame = the<Speakers>().record(frame_time);
+      output.insert(output.end(), frame.begin(), frame.end());
     }
-    return {std::sqrt(energy.x / frames), std::sqrt(energy.y / frames)};
+    return output;
   }
 
   /// What is heard once fades and filters have settled.

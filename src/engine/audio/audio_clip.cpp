@@ -41,16 +41,67 @@ float AudioClip::length() const {
 
 Samples AudioClip::decode() const {
   if (file_.empty()) return samples_;
-  SF_INFO info{};
-  const SoundFile file = open(file_, info);
-  // As floats, because lossy coding can overshoot full scale and the library's own conversion then wraps round.
-  std::vector<float> block(8192);
-  Samples samples{.channels = info.channels, .rate = info.samplerate};
-  while (const sf_count_t count = sf_read_float(file.get(), block.data(), std::ssize(block))) {
-    std::transform(block.begin(), block.begin() + count, std::back_inserter(samples.values),
-                   [](float value) { return static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * INT16_MAX); });
+  return SoundReader{*this, 0}.rest();
+}
+
+SoundReader::SoundReader(const AudioClip& clip, double from) : clip_{&clip} {
+  if (clip_->file_.empty()) {
+    channels_ = clip_->samples_.channels;
+    rate_ = clip_->samples_.rate;
+    frames_ = std::ssize(clip_->samples_.values) / channels_;
+  } else {
+    SF_INFO info{};
+    file_ = std::shared_ptr<SNDFILE>{open(clip_->file_, info).release(), sf_close};
+    channels_ = info.channels;
+    rate_ = info.samplerate;
+    frames_ = info.frames;
+  }
+  seek(std::clamp<std::int64_t>(std::llround(from * rate_), 0, frames_));
+}
+
+Samples SoundReader::take(std::int64_t frames, bool loops) {
+  Samples samples{.channels = channels_, .rate = rate_};
+  samples.values.reserve(static_cast<std::size_t>(std::max<std::int64_t>(frames, 0) * channels_));
+  for (std::int64_t wanted = frames; wanted > 0;) {
+    if (at_ >= frames_) {
+      if (!loops || frames_ == 0) break;
+      seek(0);
+    }
+    const std::int64_t count = std::min(wanted, frames_ - at_);
+    read(count, samples.values);
+    wanted -= count;
   }
   return samples;
+}
+
+void SoundReader::seek(std::int64_t frame) {
+  at_ = frame;
+  if (file_ && sf_seek(static_cast<SNDFILE*>(file_.get()), frame, SEEK_SET) < 0) {
+    throw FatalError{fmt::format("cannot seek in the sound {}", clip_->name())};
+  }
+}
+
+void SoundReader::read(std::int64_t frames, std::vector<std::int16_t>& values) {
+  at_ += frames;
+  if (!file_) {
+    const auto begin = clip_->samples_.values.begin() + (at_ - frames) * channels_;
+    values.insert(values.end(), begin, begin + frames * channels_);
+    return;
+  }
+  // As floats, because lossy coding can overshoot full scale and the library's own conversion then wraps round.
+  std::vector<float> block(8192);
+  const auto per_block = static_cast<sf_count_t>(block.size()) / channels_;
+  for (std::int64_t left = frames; left > 0;) {
+    const sf_count_t count =
+        sf_readf_float(static_cast<SNDFILE*>(file_.get()), block.data(), std::min<sf_count_t>(left, per_block));
+    if (count <= 0) {  // shorter than its header said
+      at_ = frames_;
+      return;
+    }
+    std::transform(block.begin(), block.begin() + count * channels_, std::back_inserter(values),
+                   [](float value) { return static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * INT16_MAX); });
+    left -= count;
+  }
 }
 
 Sound load_sound(std::string_view name) {

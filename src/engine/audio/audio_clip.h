@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ public:
   Samples decode() const;
 
 private:
+  friend class SoundReader;
+
   std::string name_;
   std::string file_;
   Samples samples_;
@@ -40,6 +43,30 @@ private:
 /// What a clip field holds; null is no clip.
 using Sound = std::shared_ptr<const AudioClip>;
 using Sounds = std::vector<Sound>;
+
+/// Reads a clip a stretch at a time, from any moment of it: any thread, but one at a time. The clip must outlive it.
+class SoundReader {
+public:
+  SoundReader(const AudioClip& clip, double from);
+
+  /// Up to `seconds` more of it, and from its beginning again at its end if it `loops`. Empty once a clip that does
+  /// not loop is over.
+  Samples next(double seconds, bool loops) { return take(std::llround(seconds * rate_), loops); }
+  /// All that is left of it.
+  Samples rest() { return take(frames_ - at_, false); }
+
+private:
+  Samples take(std::int64_t frames, bool loops);
+  void seek(std::int64_t frame);
+  void read(std::int64_t frames, std::vector<std::int16_t>& values);
+
+  const AudioClip* clip_;
+  std::shared_ptr<void> file_;  ///< none for a clip made in memory
+  int channels_ = 1;
+  int rate_ = 44100;
+  std::int64_t frames_ = 0;
+  std::int64_t at_ = 0;
+};
 
 /// The asset "sounds/NAME.ogg"; a missing one is a `FatalError`.
 Sound load_sound(std::string_view name);

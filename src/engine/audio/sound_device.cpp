@@ -12,6 +12,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace encerrado {
 namespace {
@@ -71,7 +72,34 @@ ALint state_of(ALuint voice) {
   return state;
 }
 
+ALint buffers_of(ALuint voice, ALenum which) {
+  ALint count = 0;
+  alGetSourcei(voice, which, &count);
+  return count;
+}
+
+void fill(ALuint buffer, const Samples& samples) {
+  alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+               static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), samples.rate);
+}
+
+bool is_ready(const std::future<Samples>& reading) {
+  return reading.wait_for(std::chrono::seconds{0}) != std::future_status::timeout;
+}
+
 }  // namespace
+
+/// What a stream reads with: opened by its first reading, so that opening the file does not hold up a frame either.
+struct SoundDevice::Reader {
+  Sound clip;
+  double from = 0;
+  std::optional<SoundReader> reader;
+
+  Samples next(bool loops) {
+    if (!reader) reader.emplace(*clip, from);
+    return reader->next(stretch_seconds, loops);
+  }
+};
 
 struct SoundDevice::Handles {
   ALCdevice* device = nullptr;
@@ -119,6 +147,7 @@ SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : handles_{std::move(
 }
 
 SoundDevice::~SoundDevice() {
+  while (!streams_.empty()) end_stream(streams_.begin()->first);
   alDeleteSources(voice_count, voices_.data());
   alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
   alDeleteAuxiliaryEffectSlots(1, &handles_->reverb_slot);
@@ -132,8 +161,7 @@ SoundDevice::~SoundDevice() {
 SoundDevice::Buffer SoundDevice::upload(const Samples& samples) {
   Buffer& buffer = buffers_.emplace_back();
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-               static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), samples.rate);
+  fill(buffer, samples);
   return buffer;
 }
 
@@ -150,19 +178,108 @@ void SoundDevice::give_back(Voice voice) {
 }
 
 void SoundDevice::start(Voice voice, Buffer buffer, float offset, const Tone& tone) {
+  end_stream(voice);
+  shaped_.erase(voice);
   alSourceRewind(voice);
   alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcef(voice, AL_SEC_OFFSET, offset);
   shape(voice, tone);
 }
 
+void SoundDevice::stream(Voice voice, Buffer head, Sound clip, float offset, const Tone& tone) {
+  end_stream(voice);
+  shaped_.erase(voice);
+  alSourceRewind(voice);
+  alSourcei(voice, AL_BUFFER, 0);
+  Stream& stream = streams_[voice];
+  const bool in_head = offset < stretch_seconds;
+  stream.reader = std::make_shared<Reader>(Reader{.clip = std::move(clip), .from = in_head ? stretch_seconds : offset});
+  stream.head = head;
+  stream.tone = tone;
+  stream.buffers.resize(stretches_ahead);
+  alGenBuffers(stretches_ahead, stream.buffers.data());
+  stream.unused = stream.buffers;
+  if (in_head) {
+    alSourceQueueBuffers(voice, 1, &head);
+  } else {
+    stream.waiting_since = std::chrono::steady_clock::now();
+  }
+  feed(voice, stream);
+  if (in_head) alSourcef(voice, AL_SEC_OFFSET, offset);
+  shape(voice, tone);
+}
+
+void SoundDevice::feed() {
+  std::erase_if(abandoned_, is_ready);
+  for (auto each = streams_.begin(); each != streams_.end();) {
+    auto& [voice, stream] = *each++;
+    feed(voice, stream);
+    const bool stopped = state_of(voice) == AL_STOPPED;
+    if (stopped && stream.over) {
+      end_stream(voice);
+    } else if (stopped && buffers_of(voice, AL_BUFFERS_QUEUED) > 0) {
+      alSourcePlay(voice);  // it ran dry, which only a frame longer than all it had read ahead can cause
+    }
+  }
+}
+
+void SoundDevice::feed(Voice voice, Stream& stream) {
+  for (ALint played = buffers_of(voice, AL_BUFFERS_PROCESSED); played > 0; --played) {
+    Buffer buffer = 0;
+    alSourceUnqueueBuffers(voice, 1, &buffer);
+    if (buffer != stream.head) stream.unused.push_back(buffer);
+  }
+  // In lockstep the device is fed as fast as frames come, so a stretch that is about to be needed is waited for.
+  const bool lockstep = World::current().options().lockstep;
+  while (!stream.over && !stream.unused.empty()) {
+    if (!stream.reading.valid()) {
+      stream.reading = std::async(std::launch::async,
+                                  [reader = stream.reader, loops = stream.tone.loops] { return reader->next(loops); });
+    }
+    const bool needed = stream.waiting_since || buffers_of(voice, AL_BUFFERS_QUEUED) < 2;
+    if (lockstep && needed) stream.reading.wait();
+    if (!is_ready(stream.reading)) return;
+    const Samples samples = stream.reading.get();
+    if (samples.values.empty()) {
+      stream.over = true;
+      return;
+    }
+    fill(stream.unused.back(), samples);
+    alSourceQueueBuffers(voice, 1, &stream.unused.back());
+    stream.unused.pop_back();
+    if (const auto since = std::exchange(stream.waiting_since, std::nullopt)) {
+      const float late = lockstep ? 0 : std::chrono::duration<float>(std::chrono::steady_clock::now() - *since).count();
+      alSourcef(voice, AL_SEC_OFFSET, std::min(late * stream.tone.pitch, 0.9F * samples.seconds()));
+      if (!stream.tone.held) alSourcePlay(voice);
+    }
+  }
+}
+
+void SoundDevice::end_stream(Voice voice) {
+  const auto found = streams_.find(voice);
+  if (found == streams_.end()) return;
+  Stream& stream = found->second;
+  alSourceStop(voice);
+  alSourcei(voice, AL_BUFFER, 0);
+  alDeleteBuffers(static_cast<ALsizei>(stream.buffers.size()), stream.buffers.data());
+  if (stream.reading.valid() && !is_ready(stream.reading)) abandoned_.push_back(std::move(stream.reading));
+  streams_.erase(found);
+}
+
 void SoundDevice::shape(Voice voice, const Tone& tone) {
+  // Most voices sound the same from one frame to the next, and each call takes the device's lock.
+  const auto [last, is_new] = shaped_.try_emplace(voice, tone);
+  if (!is_new && last->second == tone) return;
+  last->second = tone;
+  const auto streamed = streams_.find(voice);
+  const bool is_streamed = streamed != streams_.end();
+  if (is_streamed) streamed->second.tone = tone;
   const Vec3 place = tone.place.value_or(Vec3{0});
   alSource3f(voice, AL_POSITION, place.x, place.y, -place.z);
   alSourcef(voice, AL_SOURCE_RADIUS, tone.place ? radius_at(place) : 0);
   alSourcef(voice, AL_GAIN, tone.gain);
   alSourcef(voice, AL_PITCH, tone.pitch);
-  alSourcei(voice, AL_LOOPING, tone.loops ? AL_TRUE : AL_FALSE);
+  alSourcei(voice, AL_LOOPING, tone.loops && !is_streamed ? AL_TRUE : AL_FALSE);  // a stream loops as it reads
 
   const auto low_pass = static_cast<ALint>(handles_->low_pass);
   alFilterf(handles_->low_pass, AL_LOWPASS_GAINHF, tone.brightness);
@@ -172,10 +289,12 @@ void SoundDevice::shape(Voice voice, const Tone& tone) {
 
   const ALint state = state_of(voice);
   if (tone.held && state == AL_PLAYING) alSourcePause(voice);
-  if (!tone.held && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(voice);
+  const bool waiting = is_streamed && streamed->second.waiting_since;
+  if (!tone.held && !waiting && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(voice);
 }
 
 void SoundDevice::silence(Voice voice) {
+  end_stream(voice);
   alSourceStop(voice);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +20,9 @@ public:
 
   static constexpr int voice_count = 48;
   static constexpr int loopback_rate = 44100;
+  /// A streamed voice is fed this much of its clip at a time, some stretches ahead: more than a scene's load.
+  static constexpr float stretch_seconds = 0.5F;
+  static constexpr int stretches_ahead = 4;
 
   /// How a voice sounds at this moment.
   struct Tone {
@@ -27,6 +33,8 @@ public:
     bool loops = false;
     bool reverberates = false;
     bool held = false;
+
+    bool operator==(const Tone&) const = default;
   };
 
   /// Null if the machine has none.
@@ -45,8 +53,13 @@ public:
   void give_back(Voice voice);
 
   void start(Voice voice, Buffer buffer, float offset, const Tone& tone);
+  /// Plays `clip` from `head`, its first stretch, and then reads it as it goes. From further in, it begins once that
+  /// stretch is read, as far into it as the time that took.
+  void stream(Voice voice, Buffer head, Sound clip, float offset, const Tone& tone);
   void shape(Voice voice, const Tone& tone);
-  static void silence(Voice voice);
+  void silence(Voice voice);
+  /// Reads ahead for the streamed voices; once a frame.
+  void feed();
 
   static void set_volume(float volume);
   void set_reverb(Reverb preset, float strength);
@@ -56,11 +69,30 @@ public:
 
 private:
   struct Handles;
+  struct Reader;
+  struct Stream {
+    std::shared_ptr<Reader> reader;  ///< shared with the reading under way
+    std::future<Samples> reading;
+    std::vector<Buffer> buffers;
+    std::vector<Buffer> unused;
+    Buffer head = 0;
+    Tone tone;
+    bool over = false;  ///< all of a clip that does not loop has been read
+    /// Until its first stretch is read, when it began, from where.
+    std::optional<std::chrono::steady_clock::time_point> waiting_since;
+  };
 
   explicit SoundDevice(std::unique_ptr<Handles> handles);
   static std::unique_ptr<SoundDevice> with_context(void* device, const int* attributes);
 
+  void feed(Voice voice, Stream& stream);
+  /// Unqueues its buffers; a reading under way is left to finish on its own.
+  void end_stream(Voice voice);
+
   std::unique_ptr<Handles> handles_;
+  std::map<Voice, Stream> streams_;
+  std::map<Voice, Tone> shaped_;  ///< as each voice was last shaped since it was started
+  std::vector<std::future<Samples>> abandoned_;
   std::vector<Buffer> buffers_;
   std::vector<Voice> voices_;
   std::vector<Voice> unheld_;

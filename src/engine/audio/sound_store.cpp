@@ -7,18 +7,32 @@ namespace {
 
 /// Decoding this much takes a few milliseconds, which a frame can bear.
 constexpr float longest_decoded_at_once = 1.5F;
+/// Longer clips, the house's drones and the music, would hold megabytes each.
+constexpr float longest_held_whole = 4;
 constexpr int peaks_per_second = 50;
 constexpr std::size_t peaks_ahead = 3;
 
-std::vector<float> peaks_of(const Samples& samples) {
-  const auto stretch = static_cast<std::size_t>(std::max(samples.channels * samples.rate / peaks_per_second, 1));
-  std::vector<float> peaks(samples.values.size() / stretch + 1);
-  for (std::size_t i = 0; i < samples.values.size(); ++i) {
-    float& peak = peaks[i / stretch];
-    peak = std::max(peak, std::abs(static_cast<float>(samples.values[i])) / INT16_MAX);
+/// The peaks of a clip, counted a stretch at a time.
+class Peaks {
+public:
+  void add(const Samples& samples) {
+    stretch_ = static_cast<std::size_t>(std::max(samples.channels * samples.rate / peaks_per_second, 1));
+    for (const std::int16_t value : samples.values) {
+      if (counted_++ % stretch_ == 0) peaks_.push_back(0);
+      peaks_.back() = std::max(peaks_.back(), std::abs(static_cast<float>(value)) / INT16_MAX);
+    }
   }
-  return peaks;
-}
+  /// With a silent one past the end, where the last stretch is whole.
+  std::vector<float> take() {
+    if (counted_ % stretch_ == 0) peaks_.push_back(0);
+    return std::move(peaks_);
+  }
+
+private:
+  std::vector<float> peaks_;
+  std::size_t stretch_ = 1;
+  std::size_t counted_ = 0;
+};
 
 }  // namespace
 
@@ -34,16 +48,28 @@ const LoadedSound* SoundStore::get(const Sound& clip) {
   Entry& entry = place->second;
   if (is_new) {
     const bool at_once = World::current().options().lockstep || clip->length() <= longest_decoded_at_once;
-    entry.decoding = std::async(at_once ? std::launch::deferred : std::launch::async, [clip] {
-      Decoded decoded{.samples = clip->decode()};
-      decoded.peaks = peaks_of(decoded.samples);
+    const bool streamed = clip->length() > longest_held_whole;
+    entry.loaded.streamed = streamed ? clip : nullptr;
+    entry.decoding = std::async(at_once ? std::launch::deferred : std::launch::async, [clip, streamed] {
+      Decoded decoded;
+      Peaks peaks;
+      SoundReader reader{*clip, 0};
+      decoded.samples = streamed ? reader.next(SoundDevice::stretch_seconds, false) : reader.rest();
+      peaks.add(decoded.samples);
+      while (streamed) {
+        const Samples more = reader.next(SoundDevice::stretch_seconds, false);
+        if (more.values.empty()) break;
+        peaks.add(more);
+      }
+      decoded.peaks = peaks.take();
       return decoded;
     });
   }
   if (entry.decoding.valid()) {
     if (entry.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) return nullptr;
     Decoded decoded = entry.decoding.get();
-    entry.loaded = {device_.upload(decoded.samples), std::move(decoded.peaks)};
+    entry.loaded.buffer = device_.upload(decoded.samples);
+    entry.loaded.peaks = std::move(decoded.peaks);
   }
   return &entry.loaded;
 }

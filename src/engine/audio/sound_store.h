@@ -7,16 +7,18 @@
 
 namespace encerrado {
 
-/// A clip that is on the device.
+/// A clip that is on the device: whole, or only its first stretch if it is read as it plays.
 struct LoadedSound {
   SoundDevice::Buffer buffer = 0;
+  Sound streamed;            ///< the clip, if it is too long to hold whole
   std::vector<float> peaks;  ///< one for each short stretch
 
   /// The highest level from `time` to a moment later.
   float peak_ahead(double time) const;
 };
 
-/// Decodes each clip when it is first heard: a short one at once, a long one on another thread.
+/// Decodes each clip when it is first heard: a short one at once, a long one on another thread. A clip of more than a
+/// few seconds is not kept decoded: its first stretch is, so that it starts at once, and the rest is read as it plays.
 class SoundStore {
 public:
   explicit SoundStore(SoundDevice& device) : device_{device} {}
@@ -26,7 +28,7 @@ public:
 
 private:
   struct Decoded {
-    Samples samples;
+    Samples samples;  ///< all of it, or the first stretch
     std::vector<float> peaks;
   };
   struct Entry {

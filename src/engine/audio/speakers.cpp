@@ -86,6 +86,7 @@ public:
     compress();
     std::ranges::sort(channels_, std::greater{}, &Channel::loudness);
     for (Channel& channel : channels_) sound(channel);
+    device_->feed();
     reverberate(audio.ears().position);
     SoundDevice::set_volume(audio.volume);
   }
@@ -127,7 +128,12 @@ private:
     if (!channel.voice) return;
     const double time = channel.playback->time;
     const bool from_the_start = time < forgivable_delay && !channel.tone.loops && channel.jumps == 0;
-    device_->start(*channel.voice, channel.sound->buffer, from_the_start ? 0 : static_cast<float>(time), channel.tone);
+    const float offset = from_the_start ? 0 : static_cast<float>(time);
+    if (channel.sound->streamed) {
+      device_->stream(*channel.voice, channel.sound->buffer, channel.sound->streamed, offset, channel.tone);
+    } else {
+      device_->start(*channel.voice, channel.sound->buffer, offset, channel.tone);
+    }
   }
 
   /// From the faintest channel, if that is fainter still. It plays on unheard, and may get a voice again.
@@ -142,7 +148,7 @@ private:
 
   void cut_off(Channel& channel) {
     if (!channel.voice) return;
-    SoundDevice::silence(*channel.voice);
+    device_->silence(*channel.voice);
     release(channel);
   }
 

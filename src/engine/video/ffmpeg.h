@@ -1,6 +1,8 @@
 #pragma once
 
-// FFmpeg, as the engine's video files use it. Private to the engine and the bake.
+// FFmpeg, as the engine's video files use it. Private to the engine and the bake. Its libraries are opened when a
+// video is first read or written, so that a launch that plays none does not carry them; every call goes through
+// `ffmpeg::library()`.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,26 +21,86 @@ extern "C" {
 
 namespace encerrado::ffmpeg {
 
+// Each function that the engine calls.
+#define ENCERRADO_FFMPEG_FUNCTIONS(X) \
+  X(av_channel_layout_copy)           \
+  X(av_channel_layout_default)        \
+  X(av_find_best_stream)              \
+  X(av_frame_alloc)                   \
+  X(av_frame_free)                    \
+  X(av_frame_get_buffer)              \
+  X(av_frame_unref)                   \
+  X(av_guess_frame_rate)              \
+  X(av_interleaved_write_frame)       \
+  X(av_log_set_level)                 \
+  X(av_packet_alloc)                  \
+  X(av_packet_free)                   \
+  X(av_packet_rescale_ts)             \
+  X(av_packet_unref)                  \
+  X(av_read_frame)                    \
+  X(av_strerror)                      \
+  X(av_write_trailer)                 \
+  X(avcodec_alloc_context3)           \
+  X(avcodec_find_decoder)             \
+  X(avcodec_find_encoder)             \
+  X(avcodec_free_context)             \
+  X(avcodec_get_name)                 \
+  X(avcodec_open2)                    \
+  X(avcodec_parameters_from_context)  \
+  X(avcodec_parameters_to_context)    \
+  X(avcodec_receive_frame)            \
+  X(avcodec_receive_packet)           \
+  X(avcodec_send_frame)               \
+  X(avcodec_send_packet)              \
+  X(avformat_alloc_output_context2)   \
+  X(avformat_close_input)             \
+  X(avformat_find_stream_info)        \
+  X(avformat_free_context)            \
+  X(avformat_new_stream)              \
+  X(avformat_open_input)              \
+  X(avformat_write_header)            \
+  X(avio_closep)                      \
+  X(avio_open)                        \
+  X(swr_alloc_set_opts2)              \
+  X(swr_convert)                      \
+  X(swr_free)                         \
+  X(swr_get_out_samples)              \
+  X(swr_init)                         \
+  X(sws_freeContext)                  \
+  X(sws_getCachedContext)             \
+  X(sws_scale)
+
+/// The functions, looked up in the libraries.
+struct Library {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name, which cannot be bracketed
+#define ENCERRADO_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
+  ENCERRADO_FFMPEG_FUNCTIONS(ENCERRADO_FFMPEG_POINTER)
+#undef ENCERRADO_FFMPEG_POINTER
+};
+
+/// Opens the libraries the first time; a `std::runtime_error` if the machine lacks them.
+const Library& library();
+
 struct FreeFormat {
-  void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+  void operator()(AVFormatContext* format) const { library().avformat_close_input(&format); }
 };
 struct FreeOutput {
-  void operator()(AVFormatContext* format) const { avformat_free_context(format); }
+  void operator()(AVFormatContext* format) const { library().avformat_free_context(format); }
 };
 struct FreeCodec {
-  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+  void operator()(AVCodecContext* codec) const { library().avcodec_free_context(&codec); }
 };
 struct FreePacket {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(AVPacket* packet) const { library().av_packet_free(&packet); }
 };
 struct FreeFrame {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVFrame* frame) const { library().av_frame_free(&frame); }
 };
 struct FreeScaler {
-  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(SwsContext* scaler) const { library().sws_freeContext(scaler); }
 };
 struct FreeResampler {
-  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwrContext* resampler) const { library().swr_free(&resampler); }
 };
 
 using Format = std::unique_ptr<AVFormatContext, FreeFormat>;
@@ -51,7 +113,7 @@ using Scaler = std::unique_ptr<SwsContext, FreeScaler>;
 
 inline std::string describe(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  library().av_strerror(code, text, sizeof text);
   return text;
 }
 
@@ -63,16 +125,16 @@ inline int check(int code, const char* doing) {
 
 /// We report failures ourselves, with what was being played.
 inline void quiet() {
-  av_log_set_level(AV_LOG_QUIET);
+  library().av_log_set_level(AV_LOG_QUIET);
 }
 
 /// A file, with its streams found.
 inline Format open(const std::string& path) {
   quiet();
   AVFormatContext* raw = nullptr;
-  check(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), "opening it");
+  check(library().avformat_open_input(&raw, path.c_str(), nullptr, nullptr), "opening it");
   Format format{raw};
-  check(avformat_find_stream_info(format.get(), nullptr), "reading its streams");
+  check(library().avformat_find_stream_info(format.get(), nullptr), "reading its streams");
   return format;
 }
 

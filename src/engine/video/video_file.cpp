@@ -12,12 +12,12 @@ constexpr int sound_rate = 44100;
 /// The decoder of one stream of an opened file.
 ffmpeg::Codec open_decoder(AVFormatContext& format, int stream) {
   const AVCodecParameters* parameters = format.streams[stream]->codecpar;
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+  const AVCodec* codec = ffmpeg::library().avcodec_find_decoder(parameters->codec_id);
   if (!codec) throw std::runtime_error{"it is in a format that cannot be decoded"};
-  ffmpeg::Codec context{avcodec_alloc_context3(codec)};
-  ffmpeg::check(avcodec_parameters_to_context(context.get(), parameters), "reading its streams");
+  ffmpeg::Codec context{ffmpeg::library().avcodec_alloc_context3(codec)};
+  ffmpeg::check(ffmpeg::library().avcodec_parameters_to_context(context.get(), parameters), "reading its streams");
   context->thread_count = 1;
-  ffmpeg::check(avcodec_open2(context.get(), codec, nullptr), "opening its decoder");
+  ffmpeg::check(ffmpeg::library().avcodec_open2(context.get(), codec, nullptr), "opening its decoder");
   return context;
 }
 
@@ -25,23 +25,23 @@ ffmpeg::Codec open_decoder(AVFormatContext& format, int stream) {
 /// returns false.
 template <class Take>
 void decode(AVFormatContext& format, AVCodecContext& codec, int stream, Take&& take) {
-  const ffmpeg::Packet packet{av_packet_alloc()};
-  const ffmpeg::Frame frame{av_frame_alloc()};
+  const ffmpeg::Packet packet{ffmpeg::library().av_packet_alloc()};
+  const ffmpeg::Frame frame{ffmpeg::library().av_frame_alloc()};
   const auto drain = [&] {
-    while (avcodec_receive_frame(&codec, frame.get()) == 0) {
+    while (ffmpeg::library().avcodec_receive_frame(&codec, frame.get()) == 0) {
       const bool more = take(*frame);
-      av_frame_unref(frame.get());
+      ffmpeg::library().av_frame_unref(frame.get());
       if (!more) return false;
     }
     return true;
   };
-  while (av_read_frame(&format, packet.get()) >= 0) {
+  while (ffmpeg::library().av_read_frame(&format, packet.get()) >= 0) {
     const bool ours = packet->stream_index == stream;
-    if (ours) avcodec_send_packet(&codec, packet.get());
-    av_packet_unref(packet.get());
+    if (ours) ffmpeg::library().avcodec_send_packet(&codec, packet.get());
+    ffmpeg::library().av_packet_unref(packet.get());
     if (ours && !drain()) return;
   }
-  avcodec_send_packet(&codec, nullptr);
+  ffmpeg::library().avcodec_send_packet(&codec, nullptr);
   drain();
 }
 
@@ -50,20 +50,20 @@ Samples decode_sound(const std::string& path, int stream) {
   const ffmpeg::Codec codec = open_decoder(*format, stream);
   SwrContext* raw = nullptr;
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-  ffmpeg::check(swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, sound_rate, &codec->ch_layout, codec->sample_fmt,
-                                    codec->sample_rate, 0, nullptr),
+  ffmpeg::check(ffmpeg::library().swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, sound_rate, &codec->ch_layout,
+                                                      codec->sample_fmt, codec->sample_rate, 0, nullptr),
                 "converting its sound");
   const ffmpeg::Resampler resampler{raw};
-  ffmpeg::check(swr_init(resampler.get()), "converting its sound");
+  ffmpeg::check(ffmpeg::library().swr_init(resampler.get()), "converting its sound");
 
   Samples samples{.channels = 2, .rate = sound_rate};
   const auto convert = [&](const std::uint8_t** input, int count) {
-    const int room = swr_get_out_samples(resampler.get(), count);
+    const int room = ffmpeg::library().swr_get_out_samples(resampler.get(), count);
     if (room <= 0) return;
     const std::size_t start = samples.values.size();
     samples.values.resize(start + static_cast<std::size_t>(room) * 2);
     auto* output = reinterpret_cast<std::uint8_t*>(samples.values.data() + start);
-    const int made = swr_convert(resampler.get(), &output, room, input, count);
+    const int made = ffmpeg::library().swr_convert(resampler.get(), &output, room, input, count);
     samples.values.resize(start + static_cast<std::size_t>(std::max(made, 0)) * 2);
   };
   decode(*format, *codec, stream, [&](AVFrame& frame) {
@@ -145,15 +145,16 @@ bool VideoFile::hand_over(VideoFrame frame) {
 void VideoFile::read() {
   try {
     const ffmpeg::Format format = ffmpeg::open(path_);
-    const int picture = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int picture = ffmpeg::library().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (picture < 0) throw std::runtime_error{"it holds no pictures"};
-    const int sound = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
+    const int sound = ffmpeg::library().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
     const ffmpeg::Codec codec = open_decoder(*format, picture);
     const AVStream& stream = *format->streams[picture];
 
     VideoFacts facts;
     facts.size = {codec->width, codec->height};
-    facts.frames_per_second = av_q2d(av_guess_frame_rate(format.get(), format->streams[picture], nullptr));
+    facts.frames_per_second =
+        av_q2d(ffmpeg::library().av_guess_frame_rate(format.get(), format->streams[picture], nullptr));
     facts.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
     if (sound >= 0) facts.sound = decode_sound(path_, sound);
     {
@@ -167,14 +168,14 @@ void VideoFile::read() {
     const double unit = av_q2d(stream.time_base);
     long counted = 0;
     decode(*format, *codec, picture, [&](AVFrame& frame) {
-      scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                        static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+      scaler.reset(ffmpeg::library().sws_getCachedContext(
+          scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+          frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
       VideoFrame out;
       out.picture = Bitmap{frame.width, frame.height};
       std::uint8_t* rows[] = {out.picture.rgba.data()};
       const int pitch[] = {frame.width * 4};
-      sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, pitch);
+      ffmpeg::library().sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, pitch);
       const std::int64_t stamp = frame.best_effort_timestamp;
       out.time = stamp == AV_NOPTS_VALUE
                      ? static_cast<double>(counted) / std::max(facts_.frames_per_second, 1.0)

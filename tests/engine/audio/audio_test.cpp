@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/audio/sound_device.h"
 #include "support/scenery.h"
 #include "support/sound_test.h"
@@ -114,6 +116,60 @@ TEST_F(HeardAudio, StoppingCutsASoundOffButRunningOutLetsItFinish) {
   run_for(0.3F);  // the device lags: it has mixed none of it yet
   EXPECT_FALSE(source.playing());
   EXPECT_GT(listen(0.15F).both(), 0.1F);
+}
+
+/// The sharpest bend from one frame to the next two, in either ear, against the loudest frame: a click is a sharp one.
+float sharpest_bend(const std::vector<float>& output) {
+  float bend = 0;
+  float peak = 0;
+  for (std::size_t at = 4; at < output.size(); ++at) {
+    bend = std::max(bend, std::abs(output[at] - 2 * output[at - 2] + output[at - 4]));
+    peak = std::max(peak, std::abs(output[at]));
+  }
+  return bend / peak;
+}
+
+/// The quietest and loudest hundredths of a second, against the whole.
+std::pair<float, float> spread_of_level(const std::vector<float>& output) {
+  const std::size_t window = 2 * Speakers::rate() / 100;
+  std::vector<float> levels;
+  for (std::size_t from = 0; from + window <= output.size(); from += window) {
+    float energy = 0;
+    for (std::size_t at = from; at < from + window; ++at) energy += output[at] * output[at];
+    levels.push_back(std::sqrt(energy / static_cast<float>(window)));
+  }
+  const float mean = std::accumulate(levels.begin(), levels.end(), 0.0F) / static_cast<float>(levels.size());
+  return {std::ranges::min(levels) / mean, std::ranges::max(levels) / mean};
+}
+
+TEST_F(HeardAudio, ALongLoopIsReadAsItPlaysWithNoGapOrClickAtItsSeamsAndTheLevelOfAShortOne) {
+  // Whole numbers of waves, so that the loop itself is seamless; the long one is read a stretch at a time.
+  auto& source = looping_source(tone(2.25F));
+  const float held = steady().both();
+  source.play(tone(4.5F));
+  listen(0.1F);
+  const std::vector<float> output = record(9.5F);  // across two seams
+  const float step = 2 * pi * 440.0F / static_cast<float>(Speakers::rate());
+  EXPECT_LT(sharpest_bend(output), 1.1F * step * step);
+  const auto [quietest, loudest] = spread_of_level(output);
+  EXPECT_GT(quietest, 0.97F);
+  EXPECT_LT(loudest, 1.03F);
+
+  const float streamed = listen(0.5F).both();
+  EXPECT_NEAR(streamed, held, held / 100);
+}
+
+TEST_F(HeardAudio, ALongSoundSetFarInPlaysFromThereAndEndsWithItsClip) {
+  auto& source = make<AudioSource>();
+  source.play(tone(5));
+  listen(0.5F);
+  source.set_time(3.5F);
+  listen(0.05F);  // the device fades a voice in as it starts, as it does any
+  const auto [quietest, loudest] = spread_of_level(record(1.2F));
+  EXPECT_GT(quietest, 0.9F);
+  EXPECT_LT(loudest, 1.1F);
+  listen(0.5F);
+  EXPECT_LT(listen(0.2F).both(), silence);
 }
 
 TEST_F(HeardAudio, ALoudSoundTakesTheVoiceOfAFaintOneWhichLaterGetsItBack) {
