@@ -56,15 +56,7 @@ constexpr std::string_view screamer_tag = "Screamer";
 /// What the player pushes along by walking into it.
 constexpr std::string_view pushed_tag = "Cardboard";
 
-Vec3 to_world(const Pose& pose, Vec3 local) {
-  return pose.position + pose.rotation * local;
-}
-
-Pose yawed(Vec3 position, float yaw) {
-  return {position, from_euler({0, yaw, 0})};
-}
-
-/// A trigger volume on the layer that only the player and the psychopath meet, standing on `pose`.
+/// His patrol, where he is in the house.
 Ref<EstadoPatrulla> his_patrol(const HouseScene& scene) {
   return scene.psicopata ? scene.psicopata->object().get<EstadoPatrulla>() : Ref<EstadoPatrulla>{};
 }
@@ -139,7 +131,7 @@ void hang_falling_picture(Object& parent, House& house, const Picture& picture) 
   // A hair off the wall, so that it meets nothing until it reaches the floor.
   const Pose nail = house.room(picture.room).on_wall(picture.wall, picture.along, picture.height);
   Object& frame = parent.add_child(fmt::format("Falling picture {}", picture.room))
-                      .set_pose({to_world(nail, {0, 0, 0.012F}), nail.rotation})
+                      .set_pose(offset(nail, {0, 0, 0.012F}))
                       .set_layer(layer::CuerpoFisico);
   const Vec2 size = picture.size;
   const std::string_view texture = picture.texture;
@@ -164,9 +156,8 @@ struct Perch {
 
 void perch_unstable(Object& parent, House& house, const Perch& perch, std::string_view name, Vec3 box) {
   const Pose pose = house.room(perch.room).on_wall(perch.wall, perch.along, perch.height);
-  Object& thing = parent.add_child(std::string{name})
-                      .set_pose({to_world(pose, {0, 0.002F, perch.out}), pose.rotation})
-                      .set_layer(layer::CuerpoFisico);
+  Object& thing =
+      parent.add_child(std::string{name}).set_pose(offset(pose, {0, 0.002F, perch.out})).set_layer(layer::CuerpoFisico);
   art::show(thing, art::model(name, perch.design));
   thing.add<BoxCollider>(box, Vec3{0, box.y / 2, 0});
   thing.add<Body>(Motion::kinematic, 0.6F).bounce = 0.2F;
@@ -220,7 +211,7 @@ void lean_crowbar(Object& parent, House& house, const Leaning& place, Refs<Objec
   // Stood on its claw by the wall and tipping a little out from it: it stays until it is brushed, and then goes over.
   constexpr float tip = 12;
   Object& bar = parent.add_child(fmt::format("Crowbar {}", place.room))
-                    .set_pose({to_world(wall, {0, 0.002F, 0.06F}), wall.rotation * from_euler({tip, 0, 0})})
+                    .set_pose(offset(wall, {0, 0.002F, 0.06F}, {tip, 0, 0}))
                     .set_layer(layer::CuerpoFisico);
   art::show(bar, art::model("Crowbar", art::crowbar));
   bar.add<BoxCollider>(Vec3{0.05F, art::crowbar_length, 0.05F}, Vec3{0, art::crowbar_length / 2, 0.02F});
