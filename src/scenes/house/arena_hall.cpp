@@ -70,7 +70,6 @@ Vec3 in_arena(Vec3 local) {
   return arena_centre + local;
 }
 
-/// The floor, the walls and the ceiling each as what they are to the player, the psychopath and the way-finding.
 void add_hall(Arena& arena) {
   Object& shell = arena.root.add_child("Hall");
   art::show(shell, art::model("arena hall", hall));
@@ -120,7 +119,6 @@ void add_lamps(Arena& arena) {
   }
 }
 
-/// The navigation of the hall alone, for him.
 NavMesh& add_navigation(Arena& arena) {
   return arena.root.add_child("Arena navigation")
       .add<NavMesh>(NavSettings{.floors = layer::PisoAgente,

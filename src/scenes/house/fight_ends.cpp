@@ -9,7 +9,6 @@
 #include "scenes/managers.h"
 
 namespace encerrado::scenes {
-/// Over the player, who has fallen: the view goes dark red.
 Object& add_dead_player() {
   Object& canvas = add_canvas("Arena death", order::captions).object().set_active(false);
   Object& veil = add_curtain(canvas, "Dark", palette::blood.scaled(0.3F).with_alpha(0.7F)).object();
@@ -17,7 +16,6 @@ Object& add_dead_player() {
   return canvas;
 }
 
-/// Shown four seconds after the player's death: his words over black, and then the menu.
 Object& add_game_over() {
   Object& canvas = add_canvas("Arena game over", order::fade).object().set_active(false);
   Object& black = add_curtain(canvas, "Black").object();
@@ -37,7 +35,6 @@ Object& add_game_over() {
   return canvas;
 }
 
-/// The end of the fight: the player stands over him with the knife, and strikes; the win panel, then the credits.
 Object& add_fight_won(Arena& arena, DorvArena& boss) {
   Object& canvas = add_canvas("Arena won", order::captions).object().set_active(false);
   const PlayerRig& player = arena.scene.player;

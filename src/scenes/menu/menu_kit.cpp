@@ -13,7 +13,6 @@ constexpr float body_size = 24;
 
 }  // namespace
 
-/// The `row`th of a column of buttons below a title.
 Layout stacked(int row, Vec2 size, float top) {
   return Layout::at(anchor::top, {0, -top - static_cast<float>(row) * row_step}, size);
 }
@@ -28,7 +27,6 @@ Text& add_body(Object& panel, const Words& words, const Layout& layout) {
   return add_label(panel, words, layout, body_size, palette::ash);
 }
 
-/// A panel of the right half, shown by the menu's buttons; hidden at first.
 Object& add_side_panel(Object& canvas, std::string name, const Words& title) {
   Object& panel = add_panel(canvas, std::move(name), Layout::at(anchor::right, {-48, 0}, side_panel_size));
   add_title(panel, title);
@@ -37,14 +35,12 @@ Object& add_side_panel(Object& canvas, std::string name, const Words& title) {
   return panel;
 }
 
-/// Two buttons side by side at the foot of a panel.
 std::pair<Button*, Button*> add_pair(Object& panel, const Words& left, const Words& right) {
   Button& first = add_button(panel, left, Layout::at(anchor::bottom, {-135, 28}, {250, 56}));
   Button& second = add_button(panel, right, Layout::at(anchor::bottom, {135, 28}, {250, 56}));
   return {&first, &second};
 }
 
-/// A link to a configured page; without an address it is not shown.
 Button& add_link(Object& parent, const Words& words, const Layout& layout, const std::string& url) {
   Button& button = add_button(parent, words, layout);
   button.object().set_active(links::can_open(url));
@@ -62,7 +58,6 @@ Question add_question(std::string name, int above, const Words& title, const Wor
   return {canvas, *first, *second};
 }
 
-/// The camera sets off as the pointer goes down on the button, as the menu's own buttons act.
 void glide_on_press(Button& button, Menu& menu, void (MenuCameraTransform::*glide)()) {
   auto& listener = button.object().add<ButtonPointerDownListener>();
   listener.onPointerDown.add(*menu.room.camera, [&camera = *menu.room.camera, glide] { (camera.*glide)(); });

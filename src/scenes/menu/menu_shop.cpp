@@ -14,7 +14,6 @@ namespace figure = art::psychopath;
 
 }  // namespace
 
-/// The sign with the code field; `shown_code` is the text on the code button that shows the accepted code.
 void add_code_sign(Menu& menu, Text& shown_code) {
   Object& sign = add_side_panel(menu.canvas, "Code sign", {"Enter a code", "Введите код"});
   menu.state.codigoCartel = sign;
@@ -31,7 +30,6 @@ void add_code_sign(Menu& menu, Text& shown_code) {
   accept->clicked.add(codes, &AdministradorCodigo::Aceptar);
 }
 
-/// Skins for sale, to wear, and the lantern for the house.
 void add_skins(Menu& menu) {
   Object& skins = add_side_panel(menu.canvas, "Skins panel", {"Skins", "Облики"});
   // The shop works from the start, while its panel is still hidden: the preview wears the chosen skin.

@@ -380,7 +380,6 @@ void furnish_rooms(SideRooms& rooms, const RoomWiring& wiring) {
   furnish_mothers_room(rooms, wiring);
 }
 
-/// The doors, each pair joined, and the quest's.
 void hang_doors(SideRooms& rooms) {
   Door& bedroom_out = door(rooms.bedroom, rooms.hall, 6.6F, "Bedroom door");
   Door& hall_bedroom = door(rooms.hall, rooms.bedroom, 1.2F, "Door to the bedroom");

@@ -77,7 +77,6 @@ void wear(Bitmap& picture, const Wear& wear, Random& random) {
   }
 }
 
-/// A picture of nothing but the snow of a tape that has run out, its lines torn sideways.
 Bitmap snow(PixelSize size, Random& random, float grey) {
   Bitmap picture{size.width, size.height, colors::black};
   for (int y = 0; y < size.height; ++y) {
