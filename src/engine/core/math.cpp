@@ -29,6 +29,18 @@ Pose blend(const Pose& from, const Pose& to, float t) {
   return {lerp(from.position, to.position, t), slerp(from.rotation, to.rotation, t)};
 }
 
+Pose offset(const Pose& pose, Vec3 local, Vec3 euler) {
+  return {pose.position + pose.rotation * local, pose.rotation * from_euler(euler)};
+}
+
+Pose offset(const Pose& pose, Vec3 local, float yaw) {
+  return offset(pose, local, Vec3{0, yaw, 0});
+}
+
+Pose yawed(Vec3 position, float yaw) {
+  return {position, from_euler({0, yaw, 0})};
+}
+
 float lerp_angle(float from, float to, float t) {
   return from + angle_difference(from, to) * clamp01(t);
 }

@@ -97,6 +97,13 @@ float angle_between(Quat a, Quat b);
 
 /// Applied z, then x, then y. Positive yaw (y) turns right; positive pitch (x) looks down.
 Quat from_euler(Vec3 angles);
+
+/// What stands at `local` in `pose`'s own axes, turned a further `euler` degrees about them.
+Pose offset(const Pose& pose, Vec3 local, Vec3 euler = Vec3{0});
+/// The same, turned a further `yaw` degrees about the pose's vertical.
+Pose offset(const Pose& pose, Vec3 local, float yaw);
+/// What stands at `position`, turned `yaw` degrees about the vertical.
+Pose yawed(Vec3 position, float yaw);
 /// Each angle in 0..360.
 Vec3 to_euler(Quat rotation);
 Quat turn_about(Vec3 axis, float angle);

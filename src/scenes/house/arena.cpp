@@ -1,24 +1,14 @@
 #include "scenes/house/arena.h"
 
-#include "art/furniture/lamps.h"
-#include "art/furniture/parts.h"
-#include "art/modelling/model.h"
 #include "art/pickups/pickups.h"
 #include "art/psychopath/arena_clips.h"
 #include "art/psychopath/figure.h"
-#include "engine/animation/animator.h"
 #include "engine/animation/posing.h"
 #include "engine/animation/timeline.h"
-#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
-#include "engine/physics/collider.h"
 #include "engine/render/baked_lighting.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/ui/controls.h"
-#include "engine/ui/graphic.h"
 #include "game/arena/arena_start.h"
 #include "game/arena/dorv_arena.h"
 #include "game/arena/fight_end.h"
@@ -29,27 +19,17 @@
 #include "game/flow/jugador.h"
 #include "game/flow/puerta_final.h"
 #include "game/layers.h"
-#include "game/menu/scene_helpers.h"
-#include "game/player/fp_camera_look.h"
-#include "game/player/fp_controller.h"
-#include "game/player/objetos_en_mano.h"
 #include "game/player/player_damage.h"
 #include "game/psychopath/psicopata.h"
-#include "game/tags.h"
 #include "scenes/audio/sound_kit.h"
+#include "scenes/house/arena_parts.h"
 #include "scenes/house/pickups.h"
 #include "scenes/looks.h"
-#include "scenes/managers.h"
 
 namespace encerrado::scenes {
 namespace {
 
 namespace figure = art::psychopath;
-namespace finish = art::finish;
-
-constexpr float half_width = 11;
-constexpr float wall_height = 5;
-constexpr float wall_thickness = 0.4F;
 
 constexpr Vec3 player_start{0, 0.05F, -8.5F};
 constexpr Vec3 boss_start{0, 0, 8.5F};
@@ -64,127 +44,6 @@ constexpr float beside = 1.6F;
 constexpr std::array rock_spots{Vec3{-2.5F, 0, -5.5F}, Vec3{2.5F, 0, -5.5F}, Vec3{0, 0, -2},   Vec3{-8, 0, 2},
                                 Vec3{8, 0, 2},         Vec3{-6, 0, -8.5F},   Vec3{6, 0, -8.5F}};
 constexpr int rocks_at_start = 3;
-
-/// Pillars of stone, which hide the player from him, and walls of crates, over which he sees the player's head but
-/// not the body: behind them his throws are called off.
-struct Cover {
-  Vec3 centre;
-  Vec3 size;
-  bool crates;
-};
-constexpr std::array covers{
-    Cover{{-5, 0, -1}, {1.2F, wall_height, 1.2F}, false},   Cover{{5, 0, -1}, {1.2F, wall_height, 1.2F}, false},
-    Cover{{-5, 0, 5.5F}, {1.2F, wall_height, 1.2F}, false}, Cover{{5, 0, 5.5F}, {1.2F, wall_height, 1.2F}, false},
-    Cover{{0, 0, 2.5F}, {3.2F, 1.3F, 0.9F}, true},          Cover{{-8.5F, 0, -4.5F}, {0.9F, 1.3F, 3.2F}, true},
-    Cover{{8.5F, 0, -4.5F}, {0.9F, 1.3F, 3.2F}, true}};
-
-constexpr std::array lamps{Vec3{-5, 4.6F, -6}, Vec3{5, 4.6F, -6}, Vec3{0, 4.6F, 0}, Vec3{-5, 4.6F, 7},
-                           Vec3{5, 4.6F, 7}};
-
-struct Arena {
-  HouseScene& scene;
-  Object& root;
-  Refs<Object> cover;
-};
-
-Vec3 world(Vec3 local) {
-  return arena_centre + local;
-}
-
-/// The slaughterhouse's hall: a concrete floor, brick walls, a board ceiling and a drain down its middle.
-void hall(art::Modeller m) {
-  const float h = half_width;
-  m.with(finish::concrete.shaded(0.8F)).block({-h, -0.3F, -h}, {h, 0, h});
-  m.with(finish::rough_boards.shaded(0.5F)).block({-h, wall_height, -h}, {h, wall_height + 0.2F, h});
-  for (const float side : {-1.0F, 1.0F}) {
-    m.with(finish::brick.shaded(0.75F)).block({side * h, 0, -h}, {side * (h + wall_thickness), wall_height, h});
-    m.with(finish::brick.shaded(0.7F)).block({-h, 0, side * h}, {h, wall_height, side * (h + wall_thickness)});
-  }
-  m.with(finish::iron.shaded(0.5F)).block({-0.3F, 0, -h}, {0.3F, 0.01F, h});
-  // Dark stains where things were dragged.
-  art::lying(m.with(art::decal("blood_pool")).at({-0.3F, 0.006F, 6.2F})).panel({2.6F, 1.4F});
-  art::lying(m.with(art::decal("blood_splash")).at({-6.3F, 0.006F, -0.8F}, {0, 40, 0})).panel({1.6F, 1.2F});
-}
-
-/// The floor, the walls and the ceiling each as what they are to the player, the psychopath and the way-finding.
-void add_hall(Arena& arena) {
-  Object& shell = arena.root.add_child("Hall");
-  art::show(shell, art::model("arena hall", hall));
-  const float h = half_width;
-  const auto solid = [&](std::string name, Layer layer, Vec3 centre, Vec3 size) {
-    shell.add_child(std::move(name), centre).set_layer(layer).add<BoxCollider>(size);
-  };
-  solid("Floor", layer::PisoAgente, {0, -0.15F, 0}, {2 * h, 0.3F, 2 * h});
-  solid("Ceiling", layer::Techo, {0, wall_height + 0.1F, 0}, {2 * h, 0.2F, 2 * h});
-  for (const float side : {-1.0F, 1.0F}) {
-    const float out = side * (h + wall_thickness / 2);
-    solid("Wall", layer::Estatico, {out, wall_height / 2, 0}, {wall_thickness, wall_height, 2 * h});
-    solid("Wall", layer::Estatico, {0, wall_height / 2, out}, {2 * h, wall_height, wall_thickness});
-  }
-}
-
-void pillar(art::Modeller m, Vec3 size) {
-  m.with(finish::stone.shaded(0.8F)).block({-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2}, 0.03F);
-  m.with(finish::iron)
-      .block({-size.x / 2 - 0.02F, 1.6F, -size.z / 2 - 0.02F}, {size.x / 2 + 0.02F, 1.7F, size.z / 2 + 0.02F});
-}
-
-void crates(art::Modeller m, Vec3 size) {
-  const bool along_x = size.x > size.z;
-  const float length = along_x ? size.x : size.z;
-  const int count = static_cast<int>(length / 1.05F);
-  for (int i = 0; i < count; ++i) {
-    const float at = (static_cast<float>(i) + 0.5F) * length / static_cast<float>(count) - length / 2;
-    const Vec3 middle = along_x ? Vec3{at, 0, 0} : Vec3{0, 0, at};
-    const float tall = i % 2 == 0 ? size.y : size.y * 0.6F;
-    m.with(finish::planks.shaded(i % 2 == 0 ? 0.8F : 0.65F))
-        .block(middle - Vec3{0.5F, 0, 0.45F}, middle + Vec3{0.5F, tall, 0.45F}, 0.02F);
-  }
-}
-
-void add_cover(Arena& arena) {
-  int number = 0;
-  for (const Cover& piece : covers) {
-    const std::string name = fmt::format("arena cover {}", ++number);
-    Object& thing = arena.root.add_child(name, piece.centre).set_layer(layer::Estatico);
-    const Vec3 size = piece.size;
-    art::show(thing, art::model(name, [size, crates_too = piece.crates](art::Modeller m) {
-                crates_too ? crates(m, size) : pillar(m, size);
-              }));
-    thing.add<BoxCollider>(size, Vec3{0, size.y / 2, 0});
-    arena.cover.emplace_back(thing);
-  }
-}
-
-void add_lamps(Arena& arena) {
-  int number = 0;
-  for (const Vec3& at : lamps) {
-    Object& bulb = arena.root.add_child(fmt::format("Lamp {}", ++number), at);
-    const bool red = number == 3;
-    art::show(bulb, art::model(red ? "arena red bulb" : "arena bulb", [red](art::Modeller m) {
-                art::bare_bulb(
-                    m, {.color = Color::hex(red ? 0xFF5030 : 0xFFC080), .intensity = red ? 6.0F : 8.0F, .range = 18});
-              }));
-  }
-  // A caged lamp on each wall, so that the walls and the way round the pillars can be made out from anywhere.
-  for (const float yaw : {0.0F, 90.0F, 180.0F, 270.0F}) {
-    const Quat facing = from_euler({0, yaw, 0});
-    Object& lamp = arena.root.add_child(fmt::format("Wall lamp {}", yaw), facing * Vec3{0, 2.6F, -half_width});
-    lamp.set_local_rotation(facing);
-    art::show(lamp, art::model("arena wall lamp", [](art::Modeller m) { art::caged_lamp(m); }));
-  }
-}
-
-/// The navigation of the hall alone, for him.
-NavMesh& add_navigation(Arena& arena) {
-  return arena.root.add_child("Arena navigation")
-      .add<NavMesh>(NavSettings{.floors = layer::PisoAgente,
-                                .obstacles = {layer::Estatico, layer::EstaticoLigeroAlSonido},
-                                .region = Bounds::around(world({0, 1, 0}), {2 * half_width, 4, 2 * half_width}),
-                                .radius = 0.35F,
-                                .height = 1.95F,
-                                .step = 0.35F});
-}
 
 /// A rock as it lies, or as it flies: a pick-up with the rock's looks.
 void make_rock(Object& rock, const Hud& hud, std::string_view tag, float mass) {
@@ -241,90 +100,6 @@ Template thrown_knife() {
                   }};
 }
 
-/// Over the player, who has fallen: the view goes dark red.
-Object& add_dead_player() {
-  Object& canvas = add_canvas("Arena death", order::captions).object().set_active(false);
-  Object& veil = add_curtain(canvas, "Dark", palette::blood.scaled(0.3F).with_alpha(0.7F)).object();
-  fade_in_when_shown(veil, 2.5F);
-  return canvas;
-}
-
-/// Shown four seconds after the player's death: his words over black, and then the menu.
-Object& add_game_over() {
-  Object& canvas = add_canvas("Arena game over", order::fade).object().set_active(false);
-  Object& black = add_curtain(canvas, "Black").object();
-  fade_in_when_shown(black, 1.5F);
-  Object& caption = add_label(canvas, {"He took his knife back", "Он забрал свой нож"},
-                              Layout::at(anchor::centre, {0, 20}, {1200, 130}), 72, palette::blood)
-                        .object()
-                        .set_active(false);
-  caption.get<Text>()->style = FontStyle::bold;
-  fade_in_when_shown(caption, 1.5F);
-  Object& way_back = canvas.add_child("Way back to the menu").set_active(false);
-  way_back.add<MenuShange>();
-  canvas
-      .add<TimelineDirector>(
-          Timeline{}.show(caption, 1.2F).sound(1, load_sound("sting_bad_ending"), 0.8F).show(way_back, 7))
-      .play_on_enable = true;
-  return canvas;
-}
-
-/// The end of the fight: the player stands over him with the knife, and strikes; the win panel, then the credits.
-Object& add_fight_won(Arena& arena, DorvArena& boss) {
-  Object& canvas = add_canvas("Arena won", order::captions).object().set_active(false);
-  const PlayerRig& player = arena.scene.player;
-  Object& shade = add_curtain(canvas, "Shade", colors::black.with_alpha(0.35F)).object();
-  fade_in_when_shown(shade, 1);
-  Object& prompt = add_label(canvas, {"Finish it", "Покончи с этим"}, Layout::at(anchor::top, {0, -120}, {900, 90}), 54,
-                             palette::bone)
-                       .object();
-  fade_in_when_shown(prompt, 1);
-  Button& strike = add_button(canvas, {"Strike", "Ударить"}, Layout::at(anchor::bottom, {0, 140}, {260, 90}));
-  auto& shot = strike.object().add<WeaponShot>();
-  if (const Ref knife = ObjetosEnMano::Knife) shot._meshRenderer = knife->get_in_children<MeshRenderer>();
-
-  Object& panel = add_canvas("Arena win panel", order::fade).object().set_active(false);
-  Object& black = add_curtain(panel, "Black").object();
-  fade_in_when_shown(black, 0.6F);
-  Object& caption = add_label(panel, {"He will not get up again", "Он больше не встанет"},
-                              Layout::at(anchor::centre, {0, 20}, {1200, 130}), 72, palette::bone)
-                        .object();
-  caption.get<Text>()->style = FontStyle::bold;
-  fade_in_when_shown(caption, 2);
-  panel
-      .add<TimelineDirector>(Timeline{}
-                                 .sound(0, load_sound("knife_stab"), 1)
-                                 .sound(0.15F, load_sound("psychopath_hurt_1"), 1)
-                                 .sound(1.2F, load_sound("sting_victory"), 0.9F)
-                                 .signal(7, way_to(panel, credits_scene)))
-      .play_on_enable = true;
-  shot.WinPanel = panel;
-
-  // He stays down, silent, and the player stands still with the pointer free for the button.
-  const Ref<DorvArena> fight = boss;
-  const Ref<FP_Controller> walk = player.walk;
-  const Ref<FP_CameraLook> look = player.look;
-  const Ref<Canvas> hud = arena.scene.hud.canvas;
-  canvas
-      .add<TimelineDirector>(Timeline{}.signal(0,
-                                               [fight, walk, look, hud] {
-                                                 if (fight) {
-                                                   fight->stop_sequences();
-                                                   fight->set_enabled(false);
-                                                   set_active(fight->voice, false);
-                                                   for (const Ref<AudioSource>& music : fight->musicSources) {
-                                                     if (music) music->volume *= 0.4F;
-                                                   }
-                                                 }
-                                                 set_enabled(walk, false);
-                                                 set_enabled(look, false);
-                                                 set_enabled(hud, false);
-                                                 input::capture_pointer(false);
-                                               }))
-      .play_on_enable = true;
-  return canvas;
-}
-
 /// His taunts, in the player's language.
 Object& add_taunts(Object& mouth) {
   Object& voice = mouth.add_child("Taunts");
@@ -371,7 +146,8 @@ DorvArena& add_boss(Arena& arena, NavMesh& mesh) {
 
   // The real knife waits out of sight until he drops it.
   Object& real =
-      lay<KnifeArena>(arena.scene.hud, {"Knife", {"Knife", "Нож"}, "drop_metal_2"}, Pose{world(boss_start)}).object();
+      lay<KnifeArena>(arena.scene.hud, {"Knife", {"Knife", "Нож"}, "drop_metal_2"}, Pose{in_arena(boss_start)})
+          .object();
   real.set_active(false);
   auto& spawner = him.add<KnifeSpawner>();
   spawner.fakeKnife = boss.fakeKnife;
@@ -462,7 +238,7 @@ void add_arena(HouseScene& scene) {
 
   auto& entry = root.add<Arena_Start>();
   entry.targetObject = scene.player.body;
-  entry.newPosition = world(player_start);
+  entry.newPosition = in_arena(player_start);
   entry.newRotation = Vec3{0};
   entry.targetCamera = add_entry_shot(arena, scene.psicopata);
   entry.otherCamera = scene.player.camera;

@@ -29,10 +29,6 @@
 namespace encerrado::scenes {
 namespace {
 
-Pose offset(const Pose& pose, Vec3 local) {
-  return {pose.position + pose.rotation * local, pose.rotation};
-}
-
 /// The boiler room's water heater: steam scalds from its valve, and the hammer knocks the valve shut.
 void add_water_heater(HouseScene& scene) {
   const Pose place = scene.house.place("water_heater");

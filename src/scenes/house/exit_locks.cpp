@@ -27,10 +27,6 @@ Pose pushed_side(const Opening& opening) {
   return {pose.position, pose.rotation * from_euler({0, 180, 0})};
 }
 
-Pose offset(const Pose& pose, Vec3 local, Vec3 euler = Vec3{0}) {
-  return {pose.position + pose.rotation * local, pose.rotation * from_euler(euler)};
-}
-
 const Opening& opening_named(std::string_view name) {
   return *std::ranges::find(openings(), name, &Opening::name);
 }

@@ -48,10 +48,6 @@ AnimatorController swinging(float angle) {
       .transition("Abrir", "Cerrar", {when::equals("Estado", 0)}, reversal);
 }
 
-Pose offset(const Pose& pose, Vec3 local, float yaw = 0) {
-  return {pose.position + pose.rotation * local, pose.rotation * from_euler({0, yaw, 0})};
-}
-
 /// Models are shared by name, and two of a kind differ in their size and their tint.
 std::string variant(std::string_view kind, float width, const art::Finish& finish) {
   return fmt::format("{} {} {} {}", kind, width, finish.texture, finish.tint.rgb());

@@ -18,10 +18,6 @@ namespace {
 
 namespace finish = art::finish;
 
-Pose offset(const Pose& pose, Vec3 local, float yaw = 0) {
-  return {pose.position + pose.rotation * local, pose.rotation * from_euler({0, yaw, 0})};
-}
-
 constexpr int grave_count = 4;
 constexpr float grave_spacing = 1.3F;
 constexpr std::array<std::string_view, grave_count> numerals{"I", "II", "III", "IV"};

@@ -79,6 +79,14 @@ Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, 
   return zone;
 }
 
+Object& add_thing(Object& parent, std::string name, const Pose& pose, const art::Design& design, bool solid) {
+  Object& object = parent.add_child(name).set_pose(pose);
+  const art::Model& looks = art::model(name, design);
+  art::show(object, looks);
+  if (solid) art::add_colliders(object, looks);
+  return object;
+}
+
 void prepare_house_scene() {
   BakedLighting::preload(house_light);
   BakedLighting::preload(arena_light);
@@ -119,6 +127,8 @@ void build_house_scene() {
   add_garage_door(scene, add_electrical_panel(scene));
   add_extra_day();
   add_passages(scene);
+  add_traps_and_noise_makers(scene);
+  add_hook_casket_and_ring(scene);
   add_gasoline(scene);
   add_runes(scene);
   add_inspections(scene);

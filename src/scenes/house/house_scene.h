@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/modelling/model.h"
 #include "game/flow/estado_escena.h"
 #include "scenes/house/house.h"
 #include "scenes/player/player_rig.h"
@@ -45,8 +46,12 @@ void add_messages(HouseScene& scene);
 void add_inspections(HouseScene& scene);
 /// The living room's television, which plays one of his tapes at random until the player switches it off.
 void add_television(HouseScene& scene);
-/// The gaps to squeeze through, the traps and noise makers, the key on its hook and the ring.
+/// The gaps to squeeze through: the fissure and its live wires, the ossuary's crack and the coal hole.
 void add_passages(HouseScene& scene);
+/// The rotten floor and the coal hatch, and the bells and the wireless that call him.
+void add_traps_and_noise_makers(HouseScene& scene);
+/// The key on its hook, the casket that it opens, and the mother's ring.
+void add_hook_casket_and_ring(HouseScene& scene);
 /// The petrol's places and the fire that ends the run at the final door.
 void add_gasoline(HouseScene& scene);
 /// The electrical panel, its tubes, and the power of the lift to the cell. After the lifts.
@@ -80,6 +85,8 @@ void add_extra_day();
 /// A trigger volume on an object of its own, at that pose in the world,, on the layer that only the player's triggers
 /// and his meet.
 Object& add_zone(Object& parent, std::string name, const Pose& pose, Vec3 size, Vec3 centre = Vec3{0});
+/// Something made of `design` under `parent`, named and posed; solid unless `solid` says not.
+Object& add_thing(Object& parent, std::string name, const Pose& pose, const art::Design& design, bool solid = true);
 
 void build_house_scene();
 /// What the build will read, read beforehand on whatever thread loads the house in the background: its baked light.

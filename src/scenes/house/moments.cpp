@@ -26,10 +26,6 @@ namespace {
 
 namespace figure = art::psychopath;
 
-Pose yawed(Vec3 position, float yaw) {
-  return {position, from_euler({0, yaw, 0})};
-}
-
 /// A volume that the player's body sets off, its base on `at`.
 Object& add_step(Object& parent, std::string name, Vec3 at, Vec3 size) {
   return add_zone(parent, std::move(name), {at}, size, {0, size.y / 2, 0});

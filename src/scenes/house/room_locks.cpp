@@ -30,10 +30,6 @@ namespace {
 
 namespace finish = art::finish;
 
-Pose offset(const Pose& pose, Vec3 local, float yaw = 0) {
-  return {pose.position + pose.rotation * local, pose.rotation * from_euler({0, yaw, 0})};
-}
-
 /// A pick-up laid where it is to be found, looking as its catalogue says.
 template <class T>
 T& lay_at(const HouseScene& scene, const Pickup& pickup, const Pose& spot) {

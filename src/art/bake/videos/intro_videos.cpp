@@ -1,31 +1,11 @@
 // The two videos of the intro, filmed in a small night scene of their own: how he was brought to the house, on a worn
-// tape, and the house as it waits for him; and his own short tapes, which the house's television plays. Low, soft
-// pictures at a low rate, as the videos of old consoles were.
+// tape, and the house as it waits for him. Low, soft pictures at a low rate, as the videos of old consoles were.
 
 #include <functional>
 
 #include "art/bake/cookbook.h"
+#include "art/bake/videos/night_filming.h"
 #include "art/bake/videos/soundtrack.h"
-#include "art/car/car.h"
-#include "art/modelling/model.h"
-#include "art/psychopath/clips.h"
-#include "art/psychopath/figure.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/posing.h"
-#include "engine/core/chance.h"
-#include "engine/core/core.h"
-#include "engine/core/world.h"
-#include "engine/platform/files.h"
-#include "engine/platform/window.h"
-#include "engine/render/camera.h"
-#include "engine/render/environment.h"
-#include "engine/render/graphics.h"
-#include "engine/render/light.h"
-#include "engine/render/texture.h"
-#include "engine/video/video_writer.h"
-#include "game/effects/old_screens.h"
-#include "scenes/exit/night_lane.h"
-#include "scenes/looks.h"
 
 namespace encerrado::art {
 namespace {
@@ -33,84 +13,6 @@ namespace {
 namespace figure = psychopath;
 using scenes::house_front;
 using scenes::lane_x;
-
-constexpr PixelSize film_size{320, 240};
-constexpr int film_rate = 12;
-
-/// The set: the lane and the house, his car, and him.
-struct NightSet {
-  Ref<Object> eyes;
-  Ref<Object> car;
-  Ref<Object> him;
-  Ref<Animator> his_animator;
-  Ref<Light> headlamps;
-  Ref<Light> tail_lamps;
-};
-
-NightSet build_set() {
-  scenes::set_night_air();
-  environment().fog.end = 55;
-  environment().stray_light = Color::hex(0x56648A);
-  scenes::build_night_lane();
-
-  NightSet set;
-  Object& eyes = Object::create("Eyes");
-  eyes.add<Camera>().field_of_view = 58;
-  scenes::add_normal_look(eyes);
-  scenes::add_night_sky(eyes, 1.6F);
-  set.eyes = eyes;
-
-  Object& car = Object::create("Car");
-  show(car.add_child("Body"), model("car body", car::body));
-  show(car.add_child("Lamps"), model("car lights on", car::lights_on));
-  for (const float side : {1.0F, -1.0F}) {
-    for (const Vec3& wheel : {car::front_wheel, car::rear_wheel}) {
-      show(car.add_child("Wheel", wheel * Vec3{side, 1, 1}, {0, side > 0 ? 0.0F : 180.0F, 0}),
-           model("car wheel", car::wheel));
-    }
-  }
-  Light& ahead = car.add_child("Headlamps", {0, 0.8F, car::length / 2 + 0.5F}).add<Light>(Color::hex(0xFFF0C8), 3, 22);
-  ahead.kind = Light::Kind::spot;
-  ahead.spot_angle = 70;
-  ahead.dynamic = true;
-  set.headlamps = ahead;
-  Light& behind =
-      car.add_child("Tail lamps", {0, 0.8F, -car::length / 2 - 0.3F}).add<Light>(Color::hex(0xFF4030), 0.6F, 5);
-  behind.dynamic = true;
-  set.tail_lamps = behind;
-  set.car = car;
-
-  Object& him = Object::create("Psychopath");
-  const figure::Figure looks = figure::add_figure(him);
-  set.his_animator = him.add<Animator>(AnimatorController{figure::idle(), figure::walk()}.start_in("Idle"));
-  figure::add_look_at(him, looks, eyes).set_enabled(true);
-  set.him = him;
-  return set;
-}
-
-/// A world with a hidden window of the film's size to draw it in.
-class Studio {
-public:
-  explicit Studio(PixelSize size) {
-    install<DataFolder>();
-    screen().headless_size = size;
-    install<Window>(Window::Options{.size = size, .hidden = true});
-    install<Graphics>().draws_every_frame = false;
-  }
-
-  /// Lets `seconds` pass, and draws the set as it then is.
-  Bitmap picture(float seconds) {
-    world_.advance(seconds);
-    return the<Graphics>().screenshot();
-  }
-
-private:
-  World world_{{}};
-};
-
-void look(const Ref<Object>& eyes, Vec3 from, Vec3 at) {
-  eyes->set_pose({from, look_rotation(at - from)});
-}
 
 /// Where the car stops, at the gate.
 constexpr float car_stops = 4.0F;
@@ -152,96 +54,6 @@ void drive(const NightSet& set, float t) {
   const Vec3 at = car_coming(t);
   set.car->set_pose({at, look_rotation(Vec3{lane_x(at.z - 1) - at.x, 0, -1})});
 }
-
-/// What a tape and the eyes of the one on it do to a picture.
-struct Wear {
-  /// How far the eyes are open, from 1 to 0.
-  float open = 1;
-};
-
-/// The eyelids, closing from above and below, and the band of the tape's head at the foot of the picture.
-void wear(Bitmap& picture, const Wear& wear, Random& random) {
-  const float half = static_cast<float>(picture.height) / 2;
-  const int band = picture.height * 4 / 100;
-  const int shift = random.whole(3, 14);
-  for (int y = 0; y < picture.height; ++y) {
-    const float off_middle = std::abs(static_cast<float>(y) + 0.5F - half) / half;
-    const float lid = wear.open >= 1 ? 1 : clamp01((wear.open - off_middle) * 6);
-    const bool torn = y >= picture.height - band;
-    std::uint8_t* row = &picture.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) * 4];
-    if (torn) {
-      for (int x = picture.width - 1; x >= 0; --x) {
-        const int from = std::max(x - shift, 0);
-        for (int c = 0; c < 3; ++c) {
-          const float hiss = random.range(-50, 50);
-          row[x * 4 + c] = static_cast<std::uint8_t>(std::clamp(row[from * 4 + c] * 0.7F + hiss, 0.0F, 255.0F));
-        }
-      }
-    }
-    if (lid >= 1) continue;
-    for (int x = 0; x < picture.width * 4; ++x) {
-      if (x % 4 != 3) row[x] = static_cast<std::uint8_t>(static_cast<float>(row[x]) * lid);
-    }
-  }
-}
-
-/// A picture of nothing but the snow of a tape that has run out, its lines torn sideways.
-Bitmap snow(PixelSize size, Random& random, float grey) {
-  Bitmap picture{size.width, size.height, colors::black};
-  for (int y = 0; y < size.height; ++y) {
-    const float line = random.range(0.6F, 1.0F) * grey;
-    for (int x = 0; x < size.width; ++x) {
-      const float value = random.value() * 235 * line;
-      std::uint8_t* pixel = &picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + x) * 4];
-      pixel[0] = pixel[1] = static_cast<std::uint8_t>(value);
-      pixel[2] = static_cast<std::uint8_t>(value + 20 * line);
-    }
-  }
-  return picture;
-}
-
-/// Films the set, moving it with a director before each picture, who is told the time into the shot and says how far
-/// the eyes are open. A worn film has the tape's wear, and may run out.
-class Filming {
-public:
-  Filming(const std::string& path, PixelSize size, bool worn)
-      : studio_{size}, writer_{path, {.size = size, .frames_per_second = film_rate}}, size_{size}, worn_{worn} {}
-
-  void shoot(float seconds, const std::function<Wear(float)>& direct) {
-    for (int frame = 0; frame < frames(seconds); ++frame) {
-      const Wear worn = direct(static_cast<float>(frame) / film_rate);
-      Bitmap picture = studio_.picture(1.0F / film_rate);
-      if (worn_) wear(picture, worn, random_);
-      writer_.add(picture);
-    }
-    elapsed_ += seconds;
-  }
-
-  /// The tape running out: snow, fading to the black of its end.
-  void run_out(float seconds) {
-    for (int frame = 0; frame < frames(seconds); ++frame) {
-      const float t = static_cast<float>(frame) / film_rate;
-      writer_.add(snow(size_, random_, 1 - smooth(inverse_lerp(seconds * 0.6F, seconds, t))));
-    }
-    elapsed_ += seconds;
-  }
-
-  float elapsed() const { return elapsed_; }
-  void finish(Samples sound) {
-    writer_.set_sound(std::move(sound));
-    writer_.close();
-  }
-
-private:
-  static int frames(float seconds) { return static_cast<int>(std::lround(seconds * film_rate)); }
-
-  Studio studio_;
-  VideoWriter writer_;
-  PixelSize size_;
-  bool worn_;
-  Random random_{1994};
-  float elapsed_ = 0;
-};
 
 /// Eyes that close slowly, `closing` seconds before `shut`, and open again `opening` seconds after it.
 float blink(float t, float shut, float closing, float opening) {
@@ -415,61 +227,6 @@ void film_the_house(const std::string& path) {
   filming.finish(sound.mixed(length));
 }
 
-/// A short tape of his for the house's television, which loops: the shot and its sound, eight seconds of each.
-void film_a_tape(const std::string& path, const std::function<void(Soundtrack&)>& lay,
-                 const std::function<void(NightSet&, float)>& direct) {
-  constexpr float length = 8;
-  Filming filming{path, film_size, false};
-  NightSet set = build_set();
-  build_whole([] {});
-  set.car->set_active(false);
-  set.him->set_active(false);
-  Soundtrack sound;
-  lay(sound);
-  filming.shoot(length, [&](float t) {
-    direct(set, t);
-    return Wear{};
-  });
-  filming.finish(sound.mixed(length));
-}
-
-/// The lane, empty, from the bank, as he watches it for who comes.
-void film_the_lane_on_tape(const std::string& path) {
-  film_a_tape(
-      path, [](Soundtrack& sound) { sound.bed("wind", 0, 8, 0.9F, 0.2F).add("dog_bark", 3.5F, 0.3F, 0.5F); },
-      [](NightSet& set, float t) {
-        const Vec3 bank{lane_x(30) + 4, 2.4F, 30};
-        look(set.eyes, bank, {lane_x(60) - 0.4F * t, 0.5F, 60});
-      });
-}
-
-/// A car coming down the lane at night, its lamps growing, seen from the wood.
-void film_a_car_on_tape(const std::string& path) {
-  film_a_tape(
-      path, [](Soundtrack& sound) { sound.bed("car_engine", 0, 8, 0.8F, 1.5F).bed("wind", 0, 8, 0.4F, 0.2F); },
-      [](NightSet& set, float t) {
-        set.car->set_active(true);
-        const float z = 80 - 6 * t;
-        set.car->set_pose({{lane_x(z), 0, z}, look_rotation(Vec3{lane_x(z - 1) - lane_x(z), 0, -1})});
-        look(set.eyes, {lane_x(40) - 5, 1.7F, 40}, set.car->position() + Vec3{0, 0.6F, 0});
-      });
-}
-
-/// Him, close, looking into the lens and breathing, with the moon behind.
-void film_him_on_tape(const std::string& path) {
-  film_a_tape(
-      path,
-      [](Soundtrack& sound) {
-        sound.bed("yard_night", 0, 8, 1.2F, 0.2F).add("psychopath_breath", 0.5F, 0.9F);
-        sound.add("psychopath_breath", 4.5F, 0.9F);
-      },
-      [](NightSet& set, float t) {
-        set.him->set_active(true);
-        set.him->set_pose({{0, 0, 4}, look_rotation(axis::forward)});
-        look(set.eyes, {0.1F * std::sin(t), 1.55F, 5.3F - 0.05F * t}, {0, 1.75F, 4});
-      });
-}
-
 /// The loading picture that the intro fades from: his face over the open boot, as the first video showed it.
 void picture_the_face(const std::string& path) {
   Studio studio{{640, 480}};
@@ -486,9 +243,6 @@ void write_down(Cookbook& book) {
   book.add("videos/video_INTRO.mp4", filmed_from, film_the_taking);
   book.add("ui/intro_still.png", filmed_from, picture_the_face);
   book.add("videos/intro_house.mp4", filmed_from, film_the_house);
-  book.add("videos/tape_lane.mp4", filmed_from, film_the_lane_on_tape);
-  book.add("videos/tape_car.mp4", filmed_from, film_a_car_on_tape);
-  book.add("videos/tape_him.mp4", filmed_from, film_him_on_tape);
 }
 
 const Chapter videos{write_down, Course::composed};
