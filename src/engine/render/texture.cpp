@@ -121,7 +121,7 @@ Texture::Prepared::Prepared() {
     try {
       texture->prepared_ = blank_levels(texture->size(), texture->sampling_.mipmaps);
     } catch (const std::exception&) {
-      // Left to its draw, which says what is wrong.
+      texture->prepared_.clear();  // left to its draw, which says what is wrong
     }
   }
   in_parallel(textures_.size(), [this](std::size_t i) {
