@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
@@ -144,6 +145,8 @@ std::vector<const scenes::RoomPlan*> walk_order() {
 
 struct Walk {
   std::vector<double> frame_ms;
+  /// The room of each frame.
+  std::vector<std::string_view> frame_room;
   int rooms = 0;
   int floors = 0;
 };
@@ -163,12 +166,37 @@ Walk walk_the_house(Session& session) {
       const Stopwatch timed;
       session.frame();
       walk.frame_ms.push_back(timed.milliseconds());
+      walk.frame_room.push_back(plan->name);
     }
     ++walk.rooms;
     if (last_floor != level_of(*plan)) ++walk.floors;
     last_floor = level_of(*plan);
   }
   return walk;
+}
+
+/// The walk's frames after the first that take over twice the median.
+int slow_frames(const Walk& walk) {
+  const double limit = 2 * quantile(walk.frame_ms, 0.5);
+  return static_cast<int>(std::count_if(walk.frame_ms.begin() + std::min<std::size_t>(1, walk.frame_ms.size()),
+                                        walk.frame_ms.end(), [limit](double ms) { return ms > limit; }));
+}
+
+/// The slowest frames of the walk, slowest first, each as its room, its place among the room's frames and its time:
+/// "Hall 0 8.1, Corridor 12 7.4".
+std::string slowest_frames(const Walk& walk, std::size_t count) {
+  std::vector<std::size_t> order(walk.frame_ms.size());
+  std::iota(order.begin(), order.end(), 0);
+  count = std::min(count, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
+                    [&](std::size_t a, std::size_t b) { return walk.frame_ms[a] > walk.frame_ms[b]; });
+  std::string listed;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t frame = order[i];
+    listed += fmt::format("{}{} {} {:.1f}", i == 0 ? "" : ", ", walk.frame_room[frame], frame % frames_in_room,
+                          walk.frame_ms[frame]);
+  }
+  return listed;
 }
 
 /// Game seconds a second, with nothing drawn.
@@ -355,6 +383,8 @@ Result run_bench(const Options& given) {
       .number("peak_mib", peak_mebibytes())
       .number("growth_mib", growth)
       .number("frames", static_cast<double>(walk.frame_ms.size()))
+      .number("frames_over_twice_median", slow_frames(walk))
+      .text("slowest_frames", slowest_frames(walk, 8))
       .number("rooms", walk.rooms)
       .number("floors", walk.floors)
       .flag("psychopath_awake", awoken)

@@ -1,4 +1,5 @@
-// The effects of PostProcessing. Pass 0 applies them, pass 1 keeps what is bright and pass 2 blurs.
+// The effects of PostProcessing, and the fear of a HorrorEffect on the same camera. Pass 0 applies them, pass 1 keeps
+// what is bright and pass 2 blurs.
 #include "include/image.glsl"
 
 #ifdef FRAGMENT
@@ -16,10 +17,18 @@ vec2 from_round(vec2 offset) {
 #include "post/lens.glsl"
 #include "post/colors.glsl"
 #include "post/overlays.glsl"
+#ifdef HORROR_ON
+#include "include/fear.glsl"
+#endif
 
 void main() {
+#ifdef HORROR_ON
+  vec2 uv = distort(swelled(v_uv));
+  o_color = vec4(afraid(overlay(recolor(through_lens(uv)), uv), v_uv), 1.0);
+#else
   vec2 uv = distort(v_uv);
   o_color = vec4(overlay(recolor(through_lens(uv)), uv), 1.0);
+#endif
 }
 #elif PASS == 1
 uniform float _BloomThreshold;

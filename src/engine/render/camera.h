@@ -68,8 +68,10 @@ class ImageStep : public Component {
 public:
   /// While this is false the picture passes unchanged, at no cost.
   virtual bool changes_image() { return true; }
-  /// Also called once, enabled or not, on a tiny picture when the scene is first drawn, so that its shaders are ready.
   virtual void render_image(const RenderTarget& source, RenderTarget& destination) = 0;
+  /// Called once, enabled or not, on a tiny picture when the scene is first drawn, so that every shader that it may
+  /// draw with is ready.
+  virtual void warm_up(const RenderTarget& source, RenderTarget& destination) { render_image(source, destination); }
 };
 
 }  // namespace encerrado

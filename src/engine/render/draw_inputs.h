@@ -46,6 +46,8 @@ struct DrawInputs {
   Mat4 to_clip{1};
   Mat4 to_world{1};
   const Texture* source = nullptr;
+  /// Whether the source is read texel for texel: at the target's own size, and only at its texels' centres.
+  bool exact_source = false;
   const Texture* lightmap = nullptr;
   Vec4 lightmap_scale_offset{1, 1, 0, 0};
   LightCube light{};

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <chrono>
+#include <optional>
 
 #include "engine/core/search.h"
 #include "engine/core/world.h"
@@ -68,7 +69,7 @@ struct Graphics::Parts {
     glScissor(0, 0, tiny.width, tiny.height);
     for (const auto& step : find_all<ImageStep>(Inactive::include)) {
       for (RenderTarget* destination : {next.get(), &window}) {
-        step->contain([&] { step->render_image(*picture, *destination); });
+        step->contain([&] { step->warm_up(*picture, *destination); });
       }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -88,9 +89,15 @@ void Graphics::run(Phase phase) {
   if (phase != Phase::drawing || !draws_every_frame) return;
   const auto began = Clock::now();
   const auto window = RenderTarget::of_window(screen().size());
+  // Through the first frame, overlay and all.
+  std::optional<Texture::Prepared> decoded;
   const bool first = !std::exchange(warm_, true);
-  if (first) parts_->warm_up(*window);
+  if (first) {
+    decoded.emplace();
+    parts_->warm_up(*window);
+  }
   draw(*window);
+  decoded.reset();
   const auto submitted = Clock::now();
   installed<Window>()->present();
   report_.cpu_ms = milliseconds(submitted - began);

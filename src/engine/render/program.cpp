@@ -66,7 +66,11 @@ const std::map<std::string_view, Feed>& engine_feeds() {
       {"u_lamp_colors[0]", [](GLint at, From from) { put(at, from.view.lamps.colors); }},
       {"u_lamp_cones[0]", [](GLint at, From from) { put(at, from.view.lamps.cones); }},
       {"u_depth_range", [](GLint at, From from) { put(at, from.view.depth_range); }},
-      {"_MainTex", [](GLint at, From from) { put(at, from.draw.source); }},
+      {"_MainTex",
+       [](GLint at, From from) {
+         put(at, from.draw.source);
+         if (from.draw.source) from.draw.source->read_exactly(from.draw.exact_source);
+       }},
       {"_MainTex_TexelSize", [](GLint at, From from) { put(at, texel_size(from.draw.source)); }},
       {"_CameraDepthTexture", put_depth},
   };

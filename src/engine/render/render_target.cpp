@@ -111,15 +111,16 @@ void RenderTarget::bind_depth(int unit) const {
 
 void blit(const Texture& source, RenderTarget& destination) {
   static const auto copy = Material::make("Hidden/Copy");
-  blit(source, destination, *copy);
+  blit(source, destination, *copy, 0, Reading::at_texel_centres);
 }
 
-void blit(const Texture& source, RenderTarget& destination, const Material& material, int pass) {
+void blit(const Texture& source, RenderTarget& destination, const Material& material, int pass, Reading reading) {
   // One triangle that overhangs the target: two would shade their common edge twice.
   static const Mesh cover{
       .positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .uv = {{0, 0}, {0, 2}, {2, 0}}, .sub_meshes = {{0, 1, 2}}};
   destination.activate();
-  the<Device>().draw(cover, material, {.pass = pass, .flat = true, .source = &source});
+  const bool exact = reading == Reading::at_texel_centres && source.size() == destination.size();
+  the<Device>().draw(cover, material, {.pass = pass, .flat = true, .source = &source, .exact_source = exact});
 }
 
 void draw_mesh(const Mesh& mesh, const Mat4& projection, const Material& material, RenderTarget& destination) {

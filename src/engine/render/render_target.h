@@ -58,10 +58,20 @@ private:
   mutable Multisampled multisampled_;
 };
 
+/// How a pass reads its source.
+enum class Reading {
+  /// Between texels too, blending them: for a pass that moves or blurs the picture.
+  smooth,
+  /// Only at the centres of texels. Where the source has the destination's size, it is then read texel for texel,
+  /// which costs less and gives the same picture.
+  at_texel_centres,
+};
+
 /// Stretches `source` over `destination`.
 void blit(const Texture& source, RenderTarget& destination);
 /// The same through a pass of the material's shader, which reads the source as "_MainTex".
-void blit(const Texture& source, RenderTarget& destination, const Material& material, int pass = 0);
+void blit(const Texture& source, RenderTarget& destination, const Material& material, int pass = 0,
+          Reading reading = Reading::smooth);
 /// Draws a mesh with no camera: `projection` takes its positions straight to the target's -1..1.
 void draw_mesh(const Mesh& mesh, const Mat4& projection, const Material& material, RenderTarget& destination);
 

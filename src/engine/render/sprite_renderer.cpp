@@ -11,7 +11,10 @@ Sequence loop_frames(Ref<SpriteRenderer> renderer, std::vector<std::shared_ptr<S
 }
 
 SpriteRenderer::SpriteRenderer(std::shared_ptr<Sprite> sprite, Lighting lighting) : sprite{std::move(sprite)} {
-  const auto material = lighting == Lighting::lit ? Material::lit(nullptr) : Material::unlit(nullptr);
+  // The picture is set at once, though `shape` sets it again each frame, so that the scene's warm-up uploads it.
+  std::shared_ptr<Texture> picture = this->sprite ? this->sprite->texture : nullptr;
+  const auto material =
+      lighting == Lighting::lit ? Material::lit(std::move(picture)) : Material::unlit(std::move(picture));
   material->blend = Blend::alpha;
   material->two_sided = true;
   materials = {material};

@@ -3,6 +3,10 @@
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
 
@@ -21,6 +25,51 @@ assets::Cache<Texture>& loaded() {
 std::string& variant_suffix() {
   static std::string suffix;
   return suffix;
+}
+
+/// Blank levels for a picture of that size: its own and, with mipmaps, each half as large as the last, down to one
+/// texel.
+std::vector<Bitmap> blank_levels(PixelSize size, bool mipmaps) {
+  std::vector<Bitmap> levels;
+  levels.emplace_back(size.width, size.height);
+  while (mipmaps && (levels.back().width > 1 || levels.back().height > 1)) {
+    const PixelSize half{std::max(levels.back().width / 2, 1), std::max(levels.back().height / 2, 1)};
+    levels.emplace_back(half.width, half.height);
+  }
+  return levels;
+}
+
+/// Fills `half`, which is half as large as `picture`, each texel with the mean of the two by two that it covers. A
+/// side of one texel stays one.
+void halve(const Bitmap& picture, Bitmap& half) {
+  const auto row = [&](int y) { return picture.rgba.data() + static_cast<std::ptrdiff_t>(y) * picture.width * 4; };
+  std::uint8_t* out = half.rgba.data();
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* upper = row(std::min(2 * y, picture.height - 1));
+    const std::uint8_t* lower = row(std::min(2 * y + 1, picture.height - 1));
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, picture.width - 1) * 4;
+      const int right = std::min(2 * x + 1, picture.width - 1) * 4;
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum = upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel];
+        *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+}
+
+/// Runs `work(i)` for each i below `count`, on this thread and one other. Each thread that allocates keeps memory of
+/// its own for later, so more threads load little faster and hold far more: eight held 40 MiB more at the peak.
+template <class Work>
+void in_parallel(std::size_t count, const Work& work) {
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&] {
+    for (std::size_t i = next++; i < count; i = next++) work(i);
+  };
+  const std::size_t threads = std::min<std::size_t>({count, std::max(std::thread::hardware_concurrency(), 1U), 2});
+  std::vector<std::jthread> helpers;
+  for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(worker);
+  worker();
 }
 
 }  // namespace
@@ -52,6 +101,42 @@ void Texture::choose_variant(std::string_view suffix) {
   asset_ = chosen;
   size_ = {};
   texture_ = {};  // made again at the next draw, in the variant's size
+}
+
+void Texture::fill(std::vector<Bitmap>& levels) const {
+  Bitmap picture = read().upside_down();
+  if (levels.empty() || levels.front().size() != picture.size()) {
+    levels = blank_levels(picture.size(), sampling_.mipmaps);
+  }
+  std::ranges::copy(picture.rgba, levels.front().rgba.begin());
+  for (std::size_t level = 1; level < levels.size(); ++level) halve(levels[level - 1], levels[level]);
+}
+
+Texture::Prepared::Prepared() {
+  loaded().for_each([this](const std::string&, const Texture& texture) {
+    if (!texture.asset_.empty() && (texture.stale_ || !texture.texture_)) textures_.push_back(&texture);
+  });
+  // Made here, so that the memory comes back to where this thread can use it again once the levels are uploaded.
+  for (const Texture* texture : textures_) {
+    try {
+      texture->prepared_ = blank_levels(texture->size(), texture->sampling_.mipmaps);
+    } catch (const std::exception&) {
+      texture->prepared_.clear();  // left to its draw, which says what is wrong
+    }
+  }
+  in_parallel(textures_.size(), [this](std::size_t i) {
+    std::vector<Bitmap>& levels = textures_[i]->prepared_;
+    if (levels.empty()) return;
+    try {
+      textures_[i]->fill(levels);
+    } catch (const std::exception&) {
+      levels.clear();
+    }
+  });
+}
+
+Texture::Prepared::~Prepared() {
+  for (const Texture* texture : textures_) texture->prepared_.clear();
 }
 
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes, Sampling sampling) {
@@ -118,6 +203,7 @@ void Texture::upload_patches() const {
 
 void Texture::create() const {
   texture_ = detail::GpuObject{detail::GpuObject::Kind::texture};
+  exact_ = false;
   glBindTexture(GL_TEXTURE_2D, texture_.name());
   const GLint filter = sampling_.smooth ? GL_LINEAR : GL_NEAREST;
   // One mipmap at a time: blending two doubles the cost of every pixel where there is no GPU.
@@ -140,12 +226,28 @@ void Texture::bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, texture_.name());
   upload_patches();
   if (!std::exchange(stale_, false)) return;
-  const Bitmap pixels = read().upside_down();
+  // The smaller levels are made here rather than by the device, which makes them far more slowly without a GPU.
+  std::vector<Bitmap> levels = std::exchange(prepared_, {});
+  if (levels.empty()) fill(levels);
+  const Bitmap& pixels = levels.front();
   if (std::exchange(discarded_, false)) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
-  if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  for (std::size_t level = 1; level < levels.size(); ++level) {
+    const Bitmap& smaller = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, smaller.rgba.data());
+  }
+}
+
+void Texture::read_exactly(bool exactly) const {
+  if (exactly == exact_ || !sampling_.smooth) return;
+  exact_ = exactly;
+  const GLint filter = exactly ? GL_NEAREST : GL_LINEAR;
+  const GLint mipmap_filter = exactly ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling_.mipmaps ? mipmap_filter : filter);
 }
 
 std::shared_ptr<Sprite> Sprite::load(std::string_view asset) {

@@ -58,6 +58,23 @@ public:
   /// For the renderer: uploads what has changed, and binds it.
   virtual void bind(int unit) const;
 
+  /// While one lives, the loaded assets that wait for their first draw are decoded, on two threads at once, so that
+  /// drawing them only uploads them. What is not drawn meanwhile is forgotten, and decoded again when it is.
+  class Prepared {
+  public:
+    Prepared();
+    ~Prepared();
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+  private:
+    std::vector<const Texture*> textures_;
+  };
+
+  /// For the renderer, once it is bound: whether it is read texel for texel, with no blending of neighbours, or as its
+  /// sampling says.
+  void read_exactly(bool exactly) const;
+
 protected:
   Texture(PixelSize size, Sampling sampling) : size_{size}, sampling_{sampling} {}
   /// Makes and binds the context's texture, still without pixels.
@@ -75,6 +92,9 @@ private:
   /// Points at the variant of `own_asset_` with that suffix, if there is one.
   void choose_variant(std::string_view suffix);
   void upload_patches() const;
+  /// Sets `levels` to what the device is given: the pixels upside down and, if it has mipmaps, each smaller level.
+  /// Those already there are filled if they have the right sizes.
+  void fill(std::vector<Bitmap>& levels) const;
 
   std::string own_asset_;
   std::string asset_;
@@ -85,6 +105,9 @@ private:
   Sampling sampling_;
   mutable bool stale_ = true;
   mutable bool discarded_ = false;
+  mutable bool exact_ = false;
+  /// Levels made ahead of the upload, or none.
+  mutable std::vector<Bitmap> prepared_;
 };
 
 /// A rectangle of a texture.

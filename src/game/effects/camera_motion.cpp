@@ -2,11 +2,16 @@
 
 #include "engine/core/clock.h"
 #include "engine/render/render_target.h"
+#include "game/effects/post_processing.h"
 
 namespace encerrado {
 
-void GlitchCamera::on_start() {
-  if (chromaticAberrationShader) chromaticAberrationMaterial = std::make_shared<Material>(chromaticAberrationShader);
+float GlitchCamera::fringe() {
+  return random_.range(0, chromaticAberrationIntensity);
+}
+
+bool GlitchCamera::changes_image() {
+  return chromaticAberrationShader && !PostProcessing::carrier_on(object());
 }
 
 // The move is part of the run, so it is made whether or not the frame is drawn.
@@ -16,9 +21,14 @@ void GlitchCamera::on_late_frame() {
 }
 
 void GlitchCamera::render_image(const RenderTarget& source, RenderTarget& destination) {
-  if (!chromaticAberrationMaterial) return blit(source, destination);
-  chromaticAberrationMaterial->set("_ChromaticAberrationAmount", random_.range(0, chromaticAberrationIntensity));
+  if (!chromaticAberrationShader) return blit(source, destination);
+  if (!chromaticAberrationMaterial) chromaticAberrationMaterial = std::make_shared<Material>(chromaticAberrationShader);
+  chromaticAberrationMaterial->set("_ChromaticAberrationAmount", fringe());
   blit(source, destination, *chromaticAberrationMaterial);
+}
+
+void GlitchCamera::warm_up(const RenderTarget& source, RenderTarget& destination) {
+  if (!PostProcessing::may_carry(object())) render_image(source, destination);
 }
 
 void CameraShake::StartShake() {

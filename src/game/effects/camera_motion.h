@@ -6,7 +6,8 @@
 
 namespace encerrado {
 
-/// Makes its camera wander at random, with nothing to pull it back, and its colours come apart.
+/// Makes its camera wander at random, with nothing to pull it back, and its colours come apart. A post-process on the
+/// same camera pulls them apart in its own pass.
 class GlitchCamera : public ImageStep {
 public:
   float lagIntensity = 0.2F;
@@ -14,10 +15,14 @@ public:
   /// Such as "Hidden/ChromaticAberration". Without one, only the camera moves.
   std::shared_ptr<Shader> chromaticAberrationShader;
 
-  void on_start() override;
+  /// How far red and blue are pulled apart in this frame's picture, at the corners and in heights of the screen. A new
+  /// draw each time.
+  float fringe();
+
   void on_late_frame() override;
-  bool changes_image() override { return chromaticAberrationMaterial != nullptr; }
+  bool changes_image() override;
   void render_image(const RenderTarget& source, RenderTarget& destination) override;
+  void warm_up(const RenderTarget& source, RenderTarget& destination) override;
 
 private:
   std::shared_ptr<Material> chromaticAberrationMaterial;

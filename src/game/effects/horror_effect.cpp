@@ -1,6 +1,7 @@
 #include "game/effects/horror_effect.h"
 
 #include "engine/render/render_target.h"
+#include "game/effects/post_processing.h"
 
 namespace encerrado {
 namespace {
@@ -37,14 +38,22 @@ void HorrorEffect::ManageAudioState() {
   audioSource->pitch = lerp(minPitch, maxPitch, intensity);
 }
 
-bool HorrorEffect::changes_image() {
+bool HorrorEffect::afraid() const {
   return effectMaterial && intensity > least_seen;
+}
+
+bool HorrorEffect::changes_image() {
+  return afraid() && !PostProcessing::carrier_on(object());
 }
 
 void HorrorEffect::render_image(const RenderTarget& source, RenderTarget& destination) {
   if (!effectMaterial) return blit(source, destination);
   effectMaterial->set("_Intensity", intensity);
   blit(source, destination, *effectMaterial);
+}
+
+void HorrorEffect::warm_up(const RenderTarget& source, RenderTarget& destination) {
+  if (!PostProcessing::may_carry(object())) render_image(source, destination);
 }
 
 }  // namespace encerrado

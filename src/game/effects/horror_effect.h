@@ -6,7 +6,8 @@
 
 namespace encerrado {
 
-/// The red, throbbing picture and the heartbeat that grow as the psychopath comes near. His sight sets `intensity`.
+/// The red, throbbing picture and the heartbeat that grow as the psychopath comes near. His sight sets `intensity`. A
+/// post-process on the same camera draws the picture in its own pass.
 class HorrorEffect : public ImageStep {
 public:
   /// Its shader, such as "Hidden/Horror", reads "_Intensity".
@@ -22,6 +23,8 @@ public:
   float maxPitch = 1.5F;
 
   void ManageAudioState();
+  /// Whether the picture shows fear now.
+  bool afraid() const;
   /// Clears the picture and stops the heartbeat at once.
   void switch_off();
 
@@ -29,6 +32,7 @@ public:
   void on_frame() override;
   bool changes_image() override;
   void render_image(const RenderTarget& source, RenderTarget& destination) override;
+  void warm_up(const RenderTarget& source, RenderTarget& destination) override;
 
 private:
   bool isAudioPlaying = false;

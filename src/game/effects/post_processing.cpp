@@ -2,6 +2,8 @@
 
 #include "engine/render/render_target.h"
 #include "game/effects/blur_chain.h"
+#include "game/effects/camera_motion.h"
+#include "game/effects/horror_effect.h"
 
 namespace encerrado {
 namespace {
@@ -48,6 +50,12 @@ const Property _ChromaAmount{"_ChromaAmount"};
 const Property _BloomTex{"_BloomTex"};
 const Property _BloomThreshold{"_BloomThreshold"};
 const Property _BloomIntensity{"_BloomIntensity"};
+const Property _Intensity{"_Intensity"};
+
+/// The keywords of the composite that read the picture away from where it is drawn, or between its texels.
+constexpr std::array moving_keywords{"KALEIDOSCOPE_ON",    "VORTEX_ON", "LENS_DISTORTION_ON",     "WAVE_DISTORTION_ON",
+                                     "DRUNK_VISION_ON",    "GLITCH_ON", "PIXELATION_ON",          "ZOOM_BLUR_ON",
+                                     "PERIPHERAL_BLUR_ON", "HORROR_ON", "CHROMATIC_ABERRATION_ON"};
 
 constexpr int composite_pass = 0;
 constexpr int bright_pass = 1;
@@ -62,6 +70,18 @@ PixelSize halved(const RenderTarget& source, int downsample) {
 std::shared_ptr<Material> PostProcessing::Material() {
   if (!m_Material && postProcessShader) m_Material = std::make_shared<encerrado::Material>(postProcessShader);
   return m_Material;
+}
+
+Ref<PostProcessing> PostProcessing::carrier_on(const Object& camera) {
+  for (const Ref<PostProcessing>& look : camera.get_all<PostProcessing>()) {
+    if (look->live() && look->postProcessShader) return look;
+  }
+  return nullptr;
+}
+
+bool PostProcessing::may_carry(const Object& camera) {
+  return std::ranges::any_of(camera.get_all<PostProcessing>(),
+                             [](const Ref<PostProcessing>& look) { return look->postProcessShader != nullptr; });
 }
 
 Ref<Camera> PostProcessing::Cam() {
@@ -88,10 +108,46 @@ void PostProcessing::render_image(const RenderTarget& source, RenderTarget& dest
   send_distortions();
   send_colour_effects();
   send_overlays();
+  send_carried();
   prepare_depth_of_field(source);
   prepare_bloom(source);
-  blit(source, destination, *m_Material, composite_pass);
+  blit(source, destination, *m_Material, composite_pass,
+       reads_in_place() ? Reading::at_texel_centres : Reading::smooth);
   for (const Property borrowed : {_BloomTex, _DoFTex}) m_Material->set(borrowed, nullptr);
+}
+
+void PostProcessing::warm_up(const RenderTarget& source, RenderTarget& destination) {
+  const Object& camera = object();
+  const Ref<HorrorEffect> horror = camera.get<HorrorEffect>();
+  const Ref<GlitchCamera> glitch = camera.get<GlitchCamera>();
+  const bool may_fear = horror && horror->effectMaterial;
+  const bool may_fringe = glitch && glitch->chromaticAberrationShader;
+  for (const bool fear : {false, true}) {
+    for (const bool fringes : {false, true}) {
+      if ((fear && !may_fear) || (fringes && !may_fringe)) continue;
+      warming_ = Carried{.fear = fear, .fringes = fringes};
+      render_image(source, destination);
+    }
+  }
+  warming_.reset();
+}
+
+void PostProcessing::send_carried() {
+  const bool carrier = warming_ || carrier_on(object()) == this;
+  const Ref<HorrorEffect> horror = carrier ? get<HorrorEffect>() : nullptr;
+  const Ref<GlitchCamera> glitch = carrier ? get<GlitchCamera>() : nullptr;
+  const bool fear = warming_ ? warming_->fear : horror && horror->live() && horror->afraid();
+  send("HORROR_ON", fear, {{_Intensity, warming_ || !fear ? 1 : horror->intensity}});
+
+  // A glitch's fringes are measured from the middle to the corner; this pass's, to the edge.
+  const bool fringes = warming_ ? warming_->fringes : glitch && glitch->live() && glitch->chromaticAberrationShader;
+  const float own = chromaticAberration.enabled ? chromaticAberration.intensity : 0;
+  const float carried = fringes ? (warming_ ? glitch->chromaticAberrationIntensity : glitch->fringe()) * 0.5F : 0;
+  send("CHROMATIC_ABERRATION_ON", chromaticAberration.enabled || fringes, {{_ChromaAmount, own + carried}});
+}
+
+bool PostProcessing::reads_in_place() const {
+  return std::ranges::none_of(moving_keywords, [&](const char* keyword) { return m_Material->has_keyword(keyword); });
 }
 
 void PostProcessing::send(std::string_view keyword, bool on, std::initializer_list<Value> values) {
@@ -114,7 +170,6 @@ void PostProcessing::send_lens_effects() {
   send("PERIPHERAL_BLUR_ON", peripheralBlur.enabled,
        {{_PeriBlurParams, peripheralBlur.radius, peripheralBlur.smoothness}});
   send("ZOOM_BLUR_ON", zoomBlur.enabled, {{_ZoomBlurIntensity, zoomBlur.intensity}});
-  send("CHROMATIC_ABERRATION_ON", chromaticAberration.enabled, {{_ChromaAmount, chromaticAberration.intensity}});
 }
 
 void PostProcessing::send_distortions() {

@@ -138,6 +138,30 @@ TEST_F(Drawing, AMaterialIsSharedUntilARendererAsksForItsOwn) {
   EXPECT_THAT(seen_at({1, 0, 3}), LooksLike(blue));
 }
 
+TEST_F(Drawing, FromAfarAPictureIsTheMeanOfItsTexelsAndNearByItsOwnTexels) {
+  for (const PixelSize size : {PixelSize{64, 64}, PixelSize{63, 21}}) {
+    Bitmap checker{size.width, size.height};
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) checker.set(x, y, (x + y) % 2 == 0 ? colors::red : blue);
+    }
+    const auto texture = std::make_shared<Texture>(checker, Sampling{.smooth = false});
+    MeshRenderer& near = card({0, 0, 0.6F}, colors::white);
+    near.materials[0]->set_texture(texture);
+    MeshRenderer& far = card({0, 0, 60}, colors::white, 1.5F);
+    far.materials[0]->set_texture(texture);
+    near.object().set_active(false);
+    EXPECT_THAT(seen_at({0, 0, 60}), LooksLike({0.5F, 0, 0.5F}, 0.06F)) << size.width;
+    near.object().set_active(true);
+    const Bitmap shot = picture();
+    for (int x = 70; x < 90; ++x) {
+      const Color seen = shot.at(x, 45);
+      EXPECT_TRUE(std::min(seen.r, seen.b) < 0.02F && std::max(seen.r, seen.b) > 0.98F) << size.width << " at " << x;
+    }
+    near.object().set_active(false);
+    far.object().set_active(false);
+  }
+}
+
 TEST_F(Drawing, ASkinFollowsItsBonesAndBlendShapesIntoView) {
   Object& body = Object::create("Body").set_position({0, 0, -5});
   Object& bone = body.add_child("Bone");

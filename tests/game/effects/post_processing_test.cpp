@@ -132,6 +132,37 @@ TEST_F(ImageSteps, EveryOtherStepChangesThePictureWhileItIsEnabled) {
   check(horror);
 }
 
+TEST_F(ImageSteps, APostProcessDrawsFearAndAGlitchsFringesInItsOwnPass) {
+  PostProcessing& post = add_post();
+  post.colorGrading.enabled = false;
+  Object& lens = camera->object();
+  auto& horror = lens.add<HorrorEffect>();
+  horror.effectMaterial = Material::make("Hidden/Horror");
+  horror.intensity = 0.7F;
+  post.set_enabled(false);
+  const Bitmap alone = next_picture();
+  EXPECT_TRUE(horror.changes_image());
+
+  post.set_enabled(true);
+  const Bitmap carried = next_picture();
+  EXPECT_FALSE(horror.changes_image());
+  EXPECT_TRUE(post.Material()->has_keyword("HORROR_ON"));
+  // The pulse and the grain move from one frame to the next.
+  EXPECT_LT(difference(carried, alone), difference(alone, plain) * 0.25F);
+
+  horror.intensity = 0;
+  auto& glitch = lens.add<GlitchCamera>();
+  glitch.lagIntensity = 0;
+  glitch.chromaticAberrationIntensity = 0.2F;
+  glitch.chromaticAberrationShader = Shader::find("Hidden/ChromaticAberration");
+  EXPECT_GT(difference(next_picture(), plain), noticeable);
+  EXPECT_FALSE(glitch.changes_image());
+  EXPECT_THAT(post.Material()->keywords(), ElementsAre("CHROMATIC_ABERRATION_ON"));
+  glitch.set_enabled(false);
+  EXPECT_LT(difference(next_picture(), plain), noticeable);
+  EXPECT_TRUE(post.Material()->keywords().empty());
+}
+
 TEST_F(ImageSteps, StepsRunInTheOrderOfAdding) {
   add_post().colorInvert.enabled = true;
   camera->object().add<BrightnessFilter>().Brightness = 0.5F;
