@@ -55,6 +55,12 @@ double milliseconds_since(Clock::time_point began) {
 /// Spent mixing the sound, which a device does on a thread of its own and so outside the game's frame.
 Clock::duration mixing{};
 
+/// That, and the reading of long sounds, which only lockstep waits for.
+Clock::duration sound_work() {
+  const auto* speakers = installed<Speakers>();
+  return mixing + (speakers ? speakers->waited_for_reading() : Clock::duration{});
+}
+
 /// The speakers write to memory, as a device would be fed, after each frame; so what the game holds in sound is
 /// counted. The mixing is not timed.
 void hear_sound(Session& session) {
@@ -66,16 +72,16 @@ void hear_sound(Session& session) {
   };
 }
 
-/// Times what the game does, less the mixing.
+/// Times what the game does, less what a sound device does on threads of its own.
 class Stopwatch {
 public:
   double milliseconds() const {
-    return milliseconds_since(began_) - std::chrono::duration<double, std::milli>{mixing - mixed_}.count();
+    return milliseconds_since(began_) - std::chrono::duration<double, std::milli>{sound_work() - sound_began_}.count();
   }
 
 private:
   Clock::time_point began_ = Clock::now();
-  Clock::duration mixed_ = mixing;
+  Clock::duration sound_began_ = sound_work();
 };
 
 /// Set as the program's globals are, before `main`.

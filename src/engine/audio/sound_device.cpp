@@ -237,7 +237,11 @@ void SoundDevice::feed(Voice voice, Stream& stream) {
                                   [reader = stream.reader, loops = stream.tone.loops] { return reader->next(loops); });
     }
     const bool needed = stream.waiting_since || buffers_of(voice, AL_BUFFERS_QUEUED) < 2;
-    if (lockstep && needed) stream.reading.wait();
+    if (lockstep && needed) {
+      const auto began = std::chrono::steady_clock::now();
+      stream.reading.wait();
+      waited_ += std::chrono::steady_clock::now() - began;
+    }
     if (!is_ready(stream.reading)) return;
     const Samples samples = stream.reading.get();
     if (samples.values.empty()) {

@@ -66,6 +66,8 @@ public:
 
   /// The next stretch of a loopback device's output: left, right, left and so on.
   std::vector<float> render(float seconds);
+  /// How long `feed` has waited in lockstep for stretches that a device's own thread reads while the game goes on.
+  std::chrono::steady_clock::duration waited_for_reading() const { return waited_; }
 
 private:
   struct Handles;
@@ -97,6 +99,7 @@ private:
   std::vector<Voice> voices_;
   std::vector<Voice> unheld_;
   std::optional<Reverb> reverb_;
+  std::chrono::steady_clock::duration waited_{};
 };
 
 }  // namespace encerrado

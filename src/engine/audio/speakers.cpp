@@ -14,6 +14,8 @@ constexpr float faintest_gain = 0.001F;
 constexpr float muffled_gain = 0.55F;
 constexpr float muffled_brightness = 0.04F;
 constexpr float muffling_seconds = 0.25F;
+/// How often a sound's line to the ears is looked along for walls; the muffling takes longer than this to change.
+constexpr double muffling_look_seconds = 0.1;
 /// Two speakers cannot tell behind from ahead, so what is behind is a little duller, as the outer ear makes it.
 constexpr float brightness_from_behind = 0.55F;
 /// Steps and fallen things sound from the very floor, which must not count as a wall.
@@ -35,6 +37,8 @@ struct Channel {
   std::optional<SoundDevice::Voice> voice;
   SoundDevice::Tone tone;
   std::optional<float> muffling;
+  bool blocked = false;
+  double next_look = 0;
   int jumps = 0;
 
   float loudness() const { return tone.held ? 0 : tone.gain; }
@@ -59,9 +63,13 @@ void Channel::place(const AudioSystem& audio) {
   tone.gain *= falloff(source, length(*tone.place));
   if (loudness() < faintest_gain) return;
 
-  const bool blocked =
-      audio.muffling_layers != LayerMask{} &&
-      physics::linecast(source.position() + off_the_floor, ears.position, audio.muffling_layers, Triggers::ignore);
+  const double now = clock::detail::state.real_now;
+  if (!muffling || now >= next_look) {
+    blocked =
+        audio.muffling_layers != LayerMask{} &&
+        physics::linecast(source.position() + off_the_floor, ears.position, audio.muffling_layers, Triggers::ignore);
+    next_look = now + muffling_look_seconds;
+  }
   const float wanted = blocked ? 1 : 0;
   muffling = move_towards(muffling.value_or(wanted), wanted, clock::real_delta() / muffling_seconds);
   tone.gain *= lerp(1, muffled_gain, *muffling);
@@ -190,6 +198,10 @@ void Speakers::play(const AudioSystem& audio) {
 
 std::vector<float> Speakers::record(float seconds) {
   return mix_ ? mix_->device().render(seconds) : std::vector<float>{};
+}
+
+std::chrono::steady_clock::duration Speakers::waited_for_reading() const {
+  return mix_ ? mix_->device().waited_for_reading() : std::chrono::steady_clock::duration{};
 }
 
 int Speakers::rate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
   /// For `Output::memory`: mixes the next stretch, at `rate()` frames a second: left, right, left and so on.
   std::vector<float> record(float seconds);
   static int rate();
+  /// For `Output::memory`: how long the game has waited for long sounds to be read, which a device's own thread does
+  /// while the game goes on.
+  std::chrono::steady_clock::duration waited_for_reading() const;
 
 private:
   class Mix;

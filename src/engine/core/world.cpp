@@ -44,6 +44,7 @@ void detail::adopt_system(std::unique_ptr<System> system, void (*forget)()) {
 
 World::World(Options options) : options_{options} {
   if (current_world) throw FatalError{"a world already exists"};
+  keep_few_memory_pools();
   current_world = this;
   clock::detail::state = {};
   chance() = Random{options.seed};
@@ -133,6 +134,14 @@ void World::load_requested_scene() {
   scene_loaded(scene.name);
   // The old scene's memory is free now but kept by the allocator, and a few reloads would add it up.
   return_free_memory();
+}
+
+void keep_few_memory_pools() {
+#if defined(__GLIBC__)
+  // glibc gives each new thread a pool of its own, up to eight a core, and keeps what each has held: the threads that
+  // decode pictures and sounds would hold tens of megabytes between them. Two pools serve them as fast.
+  mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 void return_free_memory() {
