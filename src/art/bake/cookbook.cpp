@@ -33,6 +33,18 @@ Fingerprint Cookbook::baked_in(std::initializer_list<std::string_view> folders) 
   return made;
 }
 
+Fingerprint Cookbook::sources(std::initializer_list<std::string_view> files) const {
+  Fingerprint made;
+  for (const std::string_view file : files) {
+    for (const fs::path& each : {fs::path{file}, fs::path{file}.replace_extension(".h")}) {
+      const std::optional<std::string> text = files::read(fs::path{project_} / each);
+      if (!text) throw std::runtime_error{(fs::path{project_} / each).string() + " cannot be read"};
+      made.add(each.string()).add(*text);
+    }
+  }
+  return made;
+}
+
 void Cookbook::copy(std::string asset, const std::string& file) {
   const std::string source = fs::path{project_} / file;
   const std::optional<std::string> bytes = files::read(source);

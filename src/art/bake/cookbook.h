@@ -55,6 +55,9 @@ public:
   /// The fingerprints of the files of an earlier course under these folders, such as "sounds/": ingredients for what
   /// is made from them.
   Fingerprint baked_in(std::initializer_list<std::string_view> folders) const;
+  /// The text of these source files, such as "src/scenes/looks.cpp", with each one's header: an ingredient for what
+  /// is made with code outside `art/`, which the chapter's own fingerprint does not follow.
+  Fingerprint sources(std::initializer_list<std::string_view> files) const;
 
 private:
   std::string project_;

@@ -238,11 +238,10 @@ void picture_the_face(const std::string& path) {
 }
 
 void write_down(Cookbook& book) {
-  // Filmed from the baked pictures, and laid with the baked sounds.
-  const Fingerprint filmed_from = book.baked_in({"textures/", "sounds/"});
-  book.add("videos/video_INTRO.mp4", filmed_from, film_the_taking);
-  book.add("ui/intro_still.png", filmed_from, picture_the_face);
-  book.add("videos/intro_house.mp4", filmed_from, film_the_house);
+  const Fingerprint made_from = filmed_from(book);
+  book.add("videos/video_INTRO.mp4", made_from, film_the_taking);
+  book.add("ui/intro_still.png", made_from, picture_the_face);
+  book.add("videos/intro_house.mp4", made_from, film_the_house);
 }
 
 const Chapter videos{write_down, Course::composed};

@@ -7,6 +7,11 @@ namespace figure = psychopath;
 
 }  // namespace
 
+Fingerprint filmed_from(const Cookbook& book) {
+  const std::uint64_t set = book.sources({"src/scenes/exit/night_lane.cpp", "src/scenes/looks.cpp"}).value();
+  return book.baked_in({"textures/", "sounds/"}).add(&set, sizeof set);
+}
+
 NightSet build_set() {
   scenes::set_night_air();
   environment().fog.end = 55;

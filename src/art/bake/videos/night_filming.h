@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "art/bake/cookbook.h"
 #include "art/car/car.h"
 #include "art/modelling/model.h"
 #include "art/psychopath/clips.h"
@@ -42,6 +43,9 @@ struct NightSet {
 
 /// The night lane and the house, his car with its lamps lit, and him, looking at the eyes.
 NightSet build_set();
+/// What a film of the set is made from: the baked pictures and sounds, and the code of the scenes that it borrows,
+/// which the chapters' own fingerprints do not follow.
+Fingerprint filmed_from(const Cookbook& book);
 
 /// A world with a hidden window of the film's size to draw it in.
 class Studio {

@@ -66,11 +66,10 @@ void film_him_on_tape(const std::string& path) {
       });
 }
 void write_down(Cookbook& book) {
-  // Filmed from the baked pictures, and laid with the baked sounds.
-  const Fingerprint filmed_from = book.baked_in({"textures/", "sounds/"});
-  book.add("videos/tape_lane.mp4", filmed_from, film_the_lane_on_tape);
-  book.add("videos/tape_car.mp4", filmed_from, film_a_car_on_tape);
-  book.add("videos/tape_him.mp4", filmed_from, film_him_on_tape);
+  const Fingerprint made_from = filmed_from(book);
+  book.add("videos/tape_lane.mp4", made_from, film_the_lane_on_tape);
+  book.add("videos/tape_car.mp4", made_from, film_a_car_on_tape);
+  book.add("videos/tape_him.mp4", made_from, film_him_on_tape);
 }
 
 const Chapter tapes{write_down, Course::composed};
