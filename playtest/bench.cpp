@@ -55,7 +55,7 @@ double milliseconds_since(Clock::time_point began) {
 /// Spent mixing the sound, which a device does on a thread of its own and so outside the game's frame.
 Clock::duration mixing{};
 
-/// That, and the reading of long sounds, which only lockstep waits for.
+/// That, and the decoding and reading of long sounds, which only lockstep waits for.
 Clock::duration sound_work() {
   const auto* speakers = installed<Speakers>();
   return mixing + (speakers ? speakers->waited_for_reading() : Clock::duration{});

@@ -67,7 +67,9 @@ const LoadedSound* SoundStore::get(const Sound& clip) {
   }
   if (entry.decoding.valid()) {
     if (entry.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) return nullptr;
+    const auto began = std::chrono::steady_clock::now();
     Decoded decoded = entry.decoding.get();
+    if (clip->length() > longest_decoded_at_once) waited_ += std::chrono::steady_clock::now() - began;
     entry.loaded.buffer = device_.upload(decoded.samples);
     entry.loaded.peaks = std::move(decoded.peaks);
   }

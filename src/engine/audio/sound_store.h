@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -25,6 +26,8 @@ public:
 
   /// Null while it is being decoded.
   const LoadedSound* get(const Sound& clip);
+  /// How long lockstep has waited here for long clips, which a game decodes on another thread while it goes on.
+  std::chrono::steady_clock::duration waited_for_decoding() const { return waited_; }
 
 private:
   struct Decoded {
@@ -38,6 +41,7 @@ private:
 
   SoundDevice& device_;
   std::map<Sound, Entry> entries_;
+  std::chrono::steady_clock::duration waited_{};
 };
 
 }  // namespace encerrado

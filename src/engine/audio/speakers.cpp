@@ -84,6 +84,7 @@ public:
   explicit Mix(std::unique_ptr<SoundDevice> device) : device_{std::move(device)}, store_{*device_} {}
 
   SoundDevice& device() { return *device_; }
+  const SoundStore& store() const { return store_; }
 
   void play(const AudioSystem& audio) {
     follow(audio);
@@ -201,7 +202,8 @@ std::vector<float> Speakers::record(float seconds) {
 }
 
 std::chrono::steady_clock::duration Speakers::waited_for_reading() const {
-  return mix_ ? mix_->device().waited_for_reading() : std::chrono::steady_clock::duration{};
+  return mix_ ? mix_->device().waited_for_reading() + mix_->store().waited_for_decoding()
+              : std::chrono::steady_clock::duration{};
 }
 
 int Speakers::rate() {

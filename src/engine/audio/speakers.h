@@ -26,8 +26,8 @@ public:
   /// For `Output::memory`: mixes the next stretch, at `rate()` frames a second: left, right, left and so on.
   std::vector<float> record(float seconds);
   static int rate();
-  /// For `Output::memory`: how long the game has waited for long sounds to be read, which a device's own thread does
-  /// while the game goes on.
+  /// For `Output::memory`: how long the game has waited in lockstep for long sounds to be decoded or read, which
+  /// another thread does while a game goes on.
   std::chrono::steady_clock::duration waited_for_reading() const;
 
 private:
