@@ -172,6 +172,17 @@ TEST_F(HeardAudio, ALongSoundSetFarInPlaysFromThereAndEndsWithItsClip) {
   EXPECT_LT(listen(0.2F).both(), silence);
 }
 
+TEST_F(HeardAudio, OnlyTheWaitsForLongSoundsAreCountedAsWhatAGameDoesOnAnotherThread) {
+  using std::chrono::steady_clock;
+  auto& source = make<AudioSource>();
+  source.play(tone(1));
+  listen(0.1F);
+  EXPECT_EQ(the<Speakers>().waited_for_reading(), steady_clock::duration{});  // decoded in the frame in a game too
+  source.play(tone(3));
+  listen(0.1F);
+  EXPECT_GT(the<Speakers>().waited_for_reading(), steady_clock::duration{});
+}
+
 TEST_F(HeardAudio, ALoudSoundTakesTheVoiceOfAFaintOneWhichLaterGetsItBack) {
   const Sound quiet = std::make_shared<AudioClip>("quiet", Samples{std::vector<std::int16_t>(4410)});
   looping_source(tone(1)).volume = 0.05F;
