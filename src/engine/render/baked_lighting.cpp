@@ -14,7 +14,7 @@ BakedLighting::~BakedLighting() = default;
 
 void BakedLighting::adopt(LightBake bake, std::shared_ptr<Texture> lightmap) {
   set_.reset();
-  set_ = std::make_unique<detail::LitSet>(*this, std::move(bake), std::move(lightmap));
+  set_ = std::make_unique<detail::LitSet>(*this, bake, std::move(lightmap));
 }
 
 namespace {
@@ -32,7 +32,10 @@ std::shared_ptr<Decoded> decoded(const std::string& name) {
     std::optional<LightBake> bake = LightBake::decode(assets::read(asset));
     if (!bake) throw FatalError{"the baked light " + assets::path(asset) + " is damaged"};
     // Decoded when it is first drawn, and then only on the device, as other pictures are.
-    const auto lightmap = Texture::load(LightBake::lightmap_of(name), Sampling::flat());
+    // Only its colour is read, so the device holds three bytes a texel: 2 MiB less for the house.
+    Sampling sampling = Sampling::flat();
+    sampling.opaque = true;
+    const auto lightmap = Texture::load(LightBake::lightmap_of(name), sampling);
     lightmap->size();  // a damaged header is found now rather than in the middle of a frame
     return std::make_shared<Decoded>(Decoded{std::move(*bake), lightmap});
   });
@@ -47,7 +50,9 @@ void BakedLighting::preload(const std::string& name) {
 const detail::LitSet& BakedLighting::set() {
   if (set_) return *set_;
   const std::shared_ptr<Decoded> ready = decoded(name_);
-  adopt(ready->bake, ready->lightmap);
+  // The decoded bake stays with the cache for the next launch of the scene, and is only read here: a copy would add its
+  // megabytes to the load's peak.
+  set_ = std::make_unique<detail::LitSet>(*this, ready->bake, ready->lightmap);
   return *set_;
 }
 
