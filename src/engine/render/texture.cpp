@@ -201,10 +201,6 @@ void Texture::upload_patches() const {
   if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-int Texture::stored_format() const {
-  return sampling_.opaque ? GL_RGB8 : GL_RGBA8;
-}
-
 void Texture::create() const {
   texture_ = detail::GpuObject{detail::GpuObject::Kind::texture};
   exact_ = false;
@@ -218,7 +214,7 @@ void Texture::create() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   const PixelSize extent = size();
-  glTexImage2D(GL_TEXTURE_2D, 0, stored_format(), extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void Texture::bind(int unit) const {
@@ -235,12 +231,12 @@ void Texture::bind(int unit) const {
   if (levels.empty()) fill(levels);
   const Bitmap& pixels = levels.front();
   if (std::exchange(discarded_, false)) {
-    glTexImage2D(GL_TEXTURE_2D, 0, stored_format(), pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
   for (std::size_t level = 1; level < levels.size(); ++level) {
     const Bitmap& smaller = levels[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), stored_format(), smaller.width, smaller.height, 0, GL_RGBA,
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, smaller.rgba.data());
   }
 }

@@ -15,8 +15,6 @@ struct Sampling {
   /// Blends neighbouring texels; otherwise they show as squares.
   bool smooth = true;
   bool mipmaps = true;
-  /// Its alpha is never read, so the device may keep three channels a texel rather than four.
-  bool opaque = false;
 
   /// For what is drawn once across and at about its own size: glyphs, video frames, lightmaps.
   static constexpr Sampling flat() { return {.repeat = false, .mipmaps = false}; }
@@ -81,8 +79,6 @@ protected:
   Texture(PixelSize size, Sampling sampling) : size_{size}, sampling_{sampling} {}
   /// Makes and binds the context's texture, still without pixels.
   void create() const;
-  /// What the device keeps each texel as.
-  int stored_format() const;
 
   mutable detail::GpuObject texture_;
 
