@@ -51,8 +51,8 @@ bool StaticShape::describes(const MeshRenderer& renderer) const {
          (object.pose_version() == pose_version || object.matrix() == to_world);
 }
 
-LitSet::LitSet(const BakedLighting& lighting, LightBake bake, std::shared_ptr<Texture> lightmap)
-    : probes{std::move(bake.probes)} {
+LitSet::LitSet(const BakedLighting& lighting, const LightBake& bake, std::shared_ptr<Texture> lightmap)
+    : probes{bake.probes} {
   std::unordered_map<std::uint64_t, const BakedPiece*> pieces;
   std::size_t vertex_count = 0;
   for (const BakedPiece& piece : bake.pieces) {

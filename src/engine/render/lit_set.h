@@ -34,7 +34,7 @@ struct StaticShape {
 /// A renderer that the bake does not know is left to be drawn as a moving one.
 class LitSet {
 public:
-  LitSet(const BakedLighting& lighting, LightBake bake, std::shared_ptr<Texture> lightmap);
+  LitSet(const BakedLighting& lighting, const LightBake& bake, std::shared_ptr<Texture> lightmap);
   ~LitSet();
   LitSet(const LitSet&) = delete;
   LitSet& operator=(const LitSet&) = delete;
