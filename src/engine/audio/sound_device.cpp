@@ -360,26 +360,33 @@ void SoundDevice::end_stream(Voice voice) {
 }
 
 void SoundDevice::shape(Voice voice, const Tone& tone) {
-  // Most voices sound the same from one frame to the next, and each call takes the device's lock.
+  // Most voices sound the same from one frame to the next, or differ in a setting or two, and each call takes the
+  // device's lock: only what has changed since the voice was started is set.
   const auto [last, is_new] = shaped_.try_emplace(voice, tone);
   if (!is_new && last->second == tone) return;
-  last->second = tone;
+  const Tone was = std::exchange(last->second, tone);
+  const auto changed = [&](auto Tone::* setting) { return is_new || was.*setting != tone.*setting; };
   const auto streamed = streams_.find(voice);
   const bool is_streamed = streamed != streams_.end();
   if (is_streamed) streamed->second.tone = tone;
-  const Vec3 place = tone.place.value_or(Vec3{0});
-  alSource3f(voice, AL_POSITION, place.x, place.y, -place.z);
-  alSourcef(voice, AL_SOURCE_RADIUS, tone.place ? radius_at(place) : 0);
-  alSourcef(voice, AL_GAIN, tone.gain);
-  alSourcef(voice, AL_PITCH, tone.pitch);
-  alSourcei(voice, AL_LOOPING, tone.loops && !is_streamed ? AL_TRUE : AL_FALSE);  // a stream loops as it reads
-
-  const auto low_pass = static_cast<ALint>(handles_->low_pass);
-  alFilterf(handles_->low_pass, AL_LOWPASS_GAINHF, tone.brightness);
-  alSourcei(voice, AL_DIRECT_FILTER, low_pass);
-  const auto slot = static_cast<ALint>(tone.reverberates ? handles_->reverb_slot : AL_EFFECTSLOT_NULL);
-  alSource3i(voice, AL_AUXILIARY_SEND_FILTER, slot, 0, low_pass);
-
+  if (changed(&Tone::place)) {
+    const Vec3 place = tone.place.value_or(Vec3{0});
+    alSource3f(voice, AL_POSITION, place.x, place.y, -place.z);
+    alSourcef(voice, AL_SOURCE_RADIUS, tone.place ? radius_at(place) : 0);
+  }
+  if (changed(&Tone::gain)) alSourcef(voice, AL_GAIN, tone.gain);
+  if (changed(&Tone::pitch)) alSourcef(voice, AL_PITCH, tone.pitch);
+  if (changed(&Tone::loops)) {
+    alSourcei(voice, AL_LOOPING, tone.loops && !is_streamed ? AL_TRUE : AL_FALSE);  // a stream loops as it reads
+  }
+  if (changed(&Tone::brightness) || changed(&Tone::reverberates)) {
+    const auto low_pass = static_cast<ALint>(handles_->low_pass);
+    alFilterf(handles_->low_pass, AL_LOWPASS_GAINHF, tone.brightness);
+    alSourcei(voice, AL_DIRECT_FILTER, low_pass);
+    const auto slot = static_cast<ALint>(tone.reverberates ? handles_->reverb_slot : AL_EFFECTSLOT_NULL);
+    alSource3i(voice, AL_AUXILIARY_SEND_FILTER, slot, 0, low_pass);
+  }
+  if (!changed(&Tone::held)) return;
   const ALint state = state_of(voice);
   if (tone.held && state == AL_PLAYING) alSourcePause(voice);
   const bool waiting = is_streamed && streamed->second.waiting_since;
