@@ -69,9 +69,9 @@ void Channel::place(const AudioSystem& audio, const Pose& ears) {
 
   const double now = clock::detail::state.real_now;
   if (!muffling || now >= next_look) {
-    blocked =
-        audio.muffling_layers != LayerMask{} &&
-        physics::linecast(source.position() + off_the_floor, ears.position, audio.muffling_layers, Triggers::ignore);
+    blocked = audio.muffling_layers != LayerMask{} &&
+              physics::line_is_blocked(source.position() + off_the_floor, ears.position, audio.muffling_layers,
+                                       Triggers::ignore);
     next_look = now + muffling_look_seconds;
   }
   const float wanted = blocked ? 1 : 0;
