@@ -10,7 +10,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -83,10 +90,6 @@ void fill(ALuint buffer, const Samples& samples) {
                static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), samples.rate);
 }
 
-bool is_ready(const std::future<Samples>& reading) {
-  return reading.wait_for(std::chrono::seconds{0}) != std::future_status::timeout;
-}
-
 }  // namespace
 
 /// What a stream reads with: opened by its first reading, so that opening the file does not hold up a frame either.
@@ -99,6 +102,83 @@ struct SoundDevice::Reader {
     if (!reader) reader.emplace(*clip, from);
     return reader->next(stretch_seconds, loops);
   }
+};
+
+/// One stretch of a stream as it is read; the stream may have ended before it is.
+struct SoundDevice::Stretch {
+  Samples samples;
+  std::exception_ptr failed;
+  std::atomic<bool> ready = false;
+
+  const Samples& take() const {
+    if (failed) std::rethrow_exception(failed);
+    return samples;
+  }
+};
+
+/// Reads the streams' stretches in turn, on one thread for all of them: a thread started for each would cost the
+/// frame more than the reading, and each would take a memory pool of its own.
+class SoundDevice::ReadingThread {
+public:
+  ReadingThread() : thread_{[this] { serve(); }} {}
+  ~ReadingThread() {
+    {
+      const std::scoped_lock lock{mutex_};
+      quitting_ = true;
+    }
+    asked_.notify_one();
+    thread_.join();
+  }
+  ReadingThread(const ReadingThread&) = delete;
+  ReadingThread& operator=(const ReadingThread&) = delete;
+
+  std::shared_ptr<Stretch> read(std::shared_ptr<Reader> reader, bool loops) {
+    auto stretch = std::make_shared<Stretch>();
+    {
+      const std::scoped_lock lock{mutex_};
+      jobs_.push_back({std::move(reader), stretch, loops});
+    }
+    asked_.notify_one();
+    return stretch;
+  }
+
+  void wait(const Stretch& stretch) {
+    std::unique_lock lock{mutex_};
+    read_.wait(lock, [&] { return stretch.ready.load(); });
+  }
+
+private:
+  struct Job {
+    std::shared_ptr<Reader> reader;
+    std::shared_ptr<Stretch> stretch;
+    bool loops = false;
+  };
+
+  void serve() {
+    std::unique_lock lock{mutex_};
+    while (true) {
+      asked_.wait(lock, [&] { return quitting_ || !jobs_.empty(); });
+      if (quitting_) return;
+      const Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      try {
+        job.stretch->samples = job.reader->next(job.loops);
+      } catch (...) {
+        job.stretch->failed = std::current_exception();
+      }
+      lock.lock();
+      job.stretch->ready = true;
+      read_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable asked_;
+  std::condition_variable read_;
+  std::deque<Job> jobs_;
+  bool quitting_ = false;
+  std::thread thread_;  ///< last, so that it starts once the rest is made
 };
 
 struct SoundDevice::Handles {
@@ -199,8 +279,10 @@ void SoundDevice::stream(Voice voice, Buffer head, Sound clip, float offset, con
   stream.buffers.resize(stretches_ahead);
   alGenBuffers(stretches_ahead, stream.buffers.data());
   stream.unused = stream.buffers;
+  if (!reading_) reading_ = std::make_unique<ReadingThread>();
   if (in_head) {
     alSourceQueueBuffers(voice, 1, &head);
+    stream.queued = 1;
   } else {
     stream.waiting_since = std::chrono::steady_clock::now();
   }
@@ -210,40 +292,47 @@ void SoundDevice::stream(Voice voice, Buffer head, Sound clip, float offset, con
 }
 
 void SoundDevice::feed() {
-  std::erase_if(abandoned_, is_ready);
   for (auto each = streams_.begin(); each != streams_.end();) {
     auto& [voice, stream] = *each++;
+    const bool looked = look(voice, stream);
     feed(voice, stream);
-    const bool stopped = state_of(voice) == AL_STOPPED;
-    if (stopped && stream.over) {
+    if (!looked || state_of(voice) != AL_STOPPED) continue;
+    if (stream.over) {
       end_stream(voice);
-    } else if (stopped && buffers_of(voice, AL_BUFFERS_QUEUED) > 0) {
+    } else if (stream.queued > 0) {
       alSourcePlay(voice);  // it ran dry, which only a frame longer than all it had read ahead can cause
     }
   }
 }
 
-void SoundDevice::feed(Voice voice, Stream& stream) {
+bool SoundDevice::look(Voice voice, Stream& stream) {
+  // A stretch lasts longer than the time between looks: with three queued, the next is still there at the next look.
+  const double now = clock::detail::state.real_now;
+  if (now < stream.next_look && stream.queued >= 3) return false;
+  stream.next_look = now + stream_look_seconds / std::max(stream.tone.pitch, 1.0F);
   for (ALint played = buffers_of(voice, AL_BUFFERS_PROCESSED); played > 0; --played) {
     Buffer buffer = 0;
     alSourceUnqueueBuffers(voice, 1, &buffer);
+    --stream.queued;
     if (buffer != stream.head) stream.unused.push_back(buffer);
   }
+  return true;
+}
+
+void SoundDevice::feed(Voice voice, Stream& stream) {
   // In lockstep the device is fed as fast as frames come, so a stretch that is about to be needed is waited for.
   const bool lockstep = World::current().options().lockstep;
   while (!stream.over && !stream.unused.empty()) {
-    if (!stream.reading.valid()) {
-      stream.reading = std::async(std::launch::async,
-                                  [reader = stream.reader, loops = stream.tone.loops] { return reader->next(loops); });
-    }
-    const bool needed = stream.waiting_since || buffers_of(voice, AL_BUFFERS_QUEUED) < 2;
+    if (!stream.reading) stream.reading = reading_->read(stream.reader, stream.tone.loops);
+    const bool needed = stream.waiting_since || stream.queued < 2;
     if (lockstep && needed) {
       const auto began = std::chrono::steady_clock::now();
-      stream.reading.wait();
+      reading_->wait(*stream.reading);
       waited_ += std::chrono::steady_clock::now() - began;
     }
-    if (!is_ready(stream.reading)) return;
-    const Samples samples = stream.reading.get();
+    if (!stream.reading->ready) return;
+    const std::shared_ptr<const Stretch> read = std::exchange(stream.reading, nullptr);
+    const Samples& samples = read->take();
     if (samples.values.empty()) {
       stream.over = true;
       return;
@@ -251,6 +340,7 @@ void SoundDevice::feed(Voice voice, Stream& stream) {
     fill(stream.unused.back(), samples);
     alSourceQueueBuffers(voice, 1, &stream.unused.back());
     stream.unused.pop_back();
+    ++stream.queued;
     if (const auto since = std::exchange(stream.waiting_since, std::nullopt)) {
       const float late = lockstep ? 0 : std::chrono::duration<float>(std::chrono::steady_clock::now() - *since).count();
       alSourcef(voice, AL_SEC_OFFSET, std::min(late * stream.tone.pitch, 0.9F * samples.seconds()));
@@ -266,31 +356,37 @@ void SoundDevice::end_stream(Voice voice) {
   alSourceStop(voice);
   alSourcei(voice, AL_BUFFER, 0);
   alDeleteBuffers(static_cast<ALsizei>(stream.buffers.size()), stream.buffers.data());
-  if (stream.reading.valid() && !is_ready(stream.reading)) abandoned_.push_back(std::move(stream.reading));
   streams_.erase(found);
 }
 
 void SoundDevice::shape(Voice voice, const Tone& tone) {
-  // Most voices sound the same from one frame to the next, and each call takes the device's lock.
+  // Most voices sound the same from one frame to the next, or differ in a setting or two, and each call takes the
+  // device's lock: only what has changed since the voice was started is set.
   const auto [last, is_new] = shaped_.try_emplace(voice, tone);
   if (!is_new && last->second == tone) return;
-  last->second = tone;
+  const Tone was = std::exchange(last->second, tone);
+  const auto changed = [&](auto Tone::* setting) { return is_new || was.*setting != tone.*setting; };
   const auto streamed = streams_.find(voice);
   const bool is_streamed = streamed != streams_.end();
   if (is_streamed) streamed->second.tone = tone;
-  const Vec3 place = tone.place.value_or(Vec3{0});
-  alSource3f(voice, AL_POSITION, place.x, place.y, -place.z);
-  alSourcef(voice, AL_SOURCE_RADIUS, tone.place ? radius_at(place) : 0);
-  alSourcef(voice, AL_GAIN, tone.gain);
-  alSourcef(voice, AL_PITCH, tone.pitch);
-  alSourcei(voice, AL_LOOPING, tone.loops && !is_streamed ? AL_TRUE : AL_FALSE);  // a stream loops as it reads
-
-  const auto low_pass = static_cast<ALint>(handles_->low_pass);
-  alFilterf(handles_->low_pass, AL_LOWPASS_GAINHF, tone.brightness);
-  alSourcei(voice, AL_DIRECT_FILTER, low_pass);
-  const auto slot = static_cast<ALint>(tone.reverberates ? handles_->reverb_slot : AL_EFFECTSLOT_NULL);
-  alSource3i(voice, AL_AUXILIARY_SEND_FILTER, slot, 0, low_pass);
-
+  if (changed(&Tone::place)) {
+    const Vec3 place = tone.place.value_or(Vec3{0});
+    alSource3f(voice, AL_POSITION, place.x, place.y, -place.z);
+    alSourcef(voice, AL_SOURCE_RADIUS, tone.place ? radius_at(place) : 0);
+  }
+  if (changed(&Tone::gain)) alSourcef(voice, AL_GAIN, tone.gain);
+  if (changed(&Tone::pitch)) alSourcef(voice, AL_PITCH, tone.pitch);
+  if (changed(&Tone::loops)) {
+    alSourcei(voice, AL_LOOPING, tone.loops && !is_streamed ? AL_TRUE : AL_FALSE);  // a stream loops as it reads
+  }
+  if (changed(&Tone::brightness) || changed(&Tone::reverberates)) {
+    const auto low_pass = static_cast<ALint>(handles_->low_pass);
+    alFilterf(handles_->low_pass, AL_LOWPASS_GAINHF, tone.brightness);
+    alSourcei(voice, AL_DIRECT_FILTER, low_pass);
+    const auto slot = static_cast<ALint>(tone.reverberates ? handles_->reverb_slot : AL_EFFECTSLOT_NULL);
+    alSource3i(voice, AL_AUXILIARY_SEND_FILTER, slot, 0, low_pass);
+  }
+  if (!changed(&Tone::held)) return;
   const ALint state = state_of(voice);
   if (tone.held && state == AL_PLAYING) alSourcePause(voice);
   const bool waiting = is_streamed && streamed->second.waiting_since;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +22,8 @@ public:
   /// A streamed voice is fed this much of its clip at a time, some stretches ahead: more than a scene's load.
   static constexpr float stretch_seconds = 0.5F;
   static constexpr int stretches_ahead = 4;
+  /// How often, in real seconds at pitch 1, a streamed voice with stretches to spare is asked what it has played.
+  static constexpr double stream_look_seconds = 0.1;
 
   /// How a voice sounds at this moment.
   struct Tone {
@@ -72,12 +73,16 @@ public:
 private:
   struct Handles;
   struct Reader;
+  struct Stretch;
+  class ReadingThread;
   struct Stream {
-    std::shared_ptr<Reader> reader;  ///< shared with the reading under way
-    std::future<Samples> reading;
+    std::shared_ptr<Reader> reader;    ///< shared with the reading under way
+    std::shared_ptr<Stretch> reading;  ///< the next stretch, once it is read
     std::vector<Buffer> buffers;
     std::vector<Buffer> unused;
     Buffer head = 0;
+    int queued = 0;  ///< as far as it knows: played buffers count until it next looks
+    double next_look = 0;
     Tone tone;
     bool over = false;  ///< all of a clip that does not loop has been read
     /// Until its first stretch is read, when it began, from where.
@@ -88,13 +93,15 @@ private:
   static std::unique_ptr<SoundDevice> with_context(void* device, const int* attributes);
 
   void feed(Voice voice, Stream& stream);
+  /// Unqueues what it has played, if it is time to ask; whether it asked.
+  bool look(Voice voice, Stream& stream);
   /// Unqueues its buffers; a reading under way is left to finish on its own.
   void end_stream(Voice voice);
 
   std::unique_ptr<Handles> handles_;
   std::map<Voice, Stream> streams_;
-  std::map<Voice, Tone> shaped_;  ///< as each voice was last shaped since it was started
-  std::vector<std::future<Samples>> abandoned_;
+  std::map<Voice, Tone> shaped_;            ///< as each voice was last shaped since it was started
+  std::unique_ptr<ReadingThread> reading_;  ///< one for all the streams, from the first
   std::vector<Buffer> buffers_;
   std::vector<Voice> voices_;
   std::vector<Voice> unheld_;

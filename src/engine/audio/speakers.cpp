@@ -42,32 +42,36 @@ struct Channel {
   int jumps = 0;
 
   float loudness() const { return tone.held ? 0 : tone.gain; }
-  void retune(const AudioSystem& audio);
-  void place(const AudioSystem& audio);
+  void retune(const AudioSystem& audio, const Pose& ears);
+  void place(const AudioSystem& audio, const Pose& ears);
 };
 
-void Channel::retune(const AudioSystem& audio) {
+/// The ears as the channels take them: where they are, and the turn that brings the world round to face them.
+Pose facing(const Pose& ears) {
+  return {.position = ears.position, .rotation = inverse(ears.rotation)};
+}
+
+void Channel::retune(const AudioSystem& audio, const Pose& ears) {
   const AudioSource& source = *playback->source;
   tone = {.gain = clamp01(source.volume * playback->volume_scale),
           .pitch = std::max(source.pitch, 0.0F),
           .loops = playback->loops(),
           .reverberates = !source.bypass_reverb,
           .held = playback->held()};
-  if (source.positional) place(audio);
+  if (source.positional) place(audio, ears);
 }
 
-void Channel::place(const AudioSystem& audio) {
+void Channel::place(const AudioSystem& audio, const Pose& ears) {
   const AudioSource& source = *playback->source;
-  const Pose& ears = audio.ears();
-  tone.place = inverse(ears.rotation) * (source.position() - ears.position);
+  tone.place = ears.rotation * (source.position() - ears.position);
   tone.gain *= falloff(source, length(*tone.place));
   if (loudness() < faintest_gain) return;
 
   const double now = clock::detail::state.real_now;
   if (!muffling || now >= next_look) {
-    blocked =
-        audio.muffling_layers != LayerMask{} &&
-        physics::linecast(source.position() + off_the_floor, ears.position, audio.muffling_layers, Triggers::ignore);
+    blocked = audio.muffling_layers != LayerMask{} &&
+              physics::line_is_blocked(source.position() + off_the_floor, ears.position, audio.muffling_layers,
+                                       Triggers::ignore);
     next_look = now + muffling_look_seconds;
   }
   const float wanted = blocked ? 1 : 0;
@@ -88,8 +92,9 @@ public:
 
   void play(const AudioSystem& audio) {
     follow(audio);
+    const Pose ears = facing(audio.ears());
     for (Channel& channel : channels_) {
-      channel.retune(audio);
+      channel.retune(audio, ears);
       if (!channel.sound && channel.loudness() >= faintest_gain) channel.sound = store_.get(channel.playback->clip);
     }
     compress();
@@ -116,12 +121,17 @@ private:
   }
 
   void compress() {
-    std::map<MixerGroup*, float> power;
+    // A scene has a group or two, so a list is quicker to search than a map is to build.
+    power_.clear();
     for (const Channel& channel : channels_) {
+      MixerGroup* group = channel.playback->source->output.get();
+      if (!group) continue;
       const float level = channel.sound ? channel.loudness() * channel.sound->peak_ahead(channel.playback->time) : 0;
-      if (MixerGroup* group = channel.playback->source->output.get()) power[group] += level * level;
+      auto summed = std::ranges::find(power_, group, &std::pair<MixerGroup*, float>::first);
+      if (summed == power_.end()) summed = power_.insert(power_.end(), {group, 0.0F});
+      summed->second += level * level;
     }
-    for (const auto& [group, sum] : power) {
+    for (const auto& [group, sum] : power_) {
       const float factor = group->compress(std::sqrt(sum), clock::real_delta());
       for (Channel& channel : channels_) {
         if (channel.playback->source->output.get() == group) channel.tone.gain *= factor;
@@ -179,6 +189,7 @@ private:
   std::unique_ptr<SoundDevice> device_;
   SoundStore store_;
   std::vector<Channel> channels_;
+  std::vector<std::pair<MixerGroup*, float>> power_;  ///< the level of each group this frame, kept for its room
   Reverb reverb_ = Reverb::room;
   float reverb_strength_ = 0;
 };

@@ -54,6 +54,14 @@ std::optional<Hit> linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers trigg
   return raycast({from, to - from}, distance(from, to), layers, triggers);
 }
 
+bool line_is_blocked(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+  const Ray unit{from, normalized(to - from)};
+  if (unit.direction == Vec3{0}) return false;
+  const float reach = distance(from, to);
+  return std::ranges::any_of(the<PhysicsWorld>().index.along(unit, 0, reach, layers, kinds_for(triggers)),
+                             [&](Proxy* proxy) { return pierce(unit, reach, *proxy).has_value(); });
+}
+
 std::optional<Hit> sphere_cast(const Ray& ray, float radius, float reach, LayerMask layers, Triggers triggers) {
   const std::vector<Hit> hits = sphere_cast_all(ray, radius, reach, layers, triggers);
   return hits.empty() ? std::nullopt : std::optional{hits.front()};

@@ -32,6 +32,8 @@ LayerMask default_layers();
 std::optional<Hit> raycast(const Ray& ray, float reach = unlimited, LayerMask layers = default_layers(),
                            Triggers triggers = Triggers::hit);
 std::optional<Hit> linecast(Vec3 from, Vec3 to, LayerMask layers = default_layers(), Triggers triggers = Triggers::hit);
+/// Whether `linecast` would hit anything: it stops at the first thing it meets, whether or not that is the nearest.
+bool line_is_blocked(Vec3 from, Vec3 to, LayerMask layers = default_layers(), Triggers triggers = Triggers::hit);
 std::optional<Hit> sphere_cast(const Ray& ray, float radius, float reach = unlimited,
                                LayerMask layers = default_layers(), Triggers triggers = Triggers::hit);
 /// One hit a collider, nearest first.

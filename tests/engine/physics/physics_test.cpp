@@ -65,6 +65,9 @@ TEST_F(PhysicsTest, QueriesFollowLayersTriggersAndSwitches) {
   EXPECT_EQ(first(LayerMask::all(), Triggers::hit), &zone);
   EXPECT_EQ(first(LayerMask::all(), Triggers::ignore), &pane);
   EXPECT_EQ(first(~LayerMask{glass}, Triggers::ignore), &wall);
+  EXPECT_TRUE(physics::line_is_blocked(Vec3{0}, {0, 0, 9}, glass, Triggers::ignore));
+  EXPECT_FALSE(physics::line_is_blocked(Vec3{0}, {0, 0, 2.9F}, glass, Triggers::ignore));
+  EXPECT_FALSE(physics::line_is_blocked(Vec3{0}, {0, 0, 9}, LayerMask{}, Triggers::hit));
   EXPECT_EQ(physics::sphere_cast_all({}, 0.2F).size(), 3U);
   EXPECT_THAT(physics::overlap_sphere({0, 0, 4.5F}, 0.6F), ElementsAre(&pane, &wall));
   EXPECT_THAT(physics::overlap_sphere({1.5F, 1.5F, 3.5F}, 0.6F), IsEmpty());
