@@ -23,6 +23,7 @@
 #include "engine/render/light_bake.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_target.h"
+#include "engine/video/video_player.h"
 #include "game/effects/post_processing.h"
 #include "game/psychopath/psicopata.h"
 #include "game/tools/dynamic_resolution.h"
@@ -55,10 +56,10 @@ double milliseconds_since(Clock::time_point began) {
 /// Spent mixing the sound, which a device does on a thread of its own and so outside the game's frame.
 Clock::duration mixing{};
 
-/// That, and the decoding and reading of long sounds, which only lockstep waits for.
+/// That, and the decoding and reading of long sounds and of videos, which only lockstep waits for.
 Clock::duration sound_work() {
   const auto* speakers = installed<Speakers>();
-  return mixing + (speakers ? speakers->waited_for_reading() : Clock::duration{});
+  return mixing + (speakers ? speakers->waited_for_reading() : Clock::duration{}) + VideoPlayer::waited_for_reading();
 }
 
 /// The speakers write to memory, as a device would be fed, after each frame; so what the game holds in sound is

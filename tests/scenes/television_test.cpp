@@ -43,13 +43,20 @@ TEST_F(Television, ItPlaysOneOfHisTapesWithItsChannelShownWhileThePlayerIsNear) 
   EXPECT_TRUE(player->audio_output->playing()) << "heard in the room";
   EXPECT_TRUE(player->audio_output->positional);
 
-  find<Jugador>()->object().set_position(set->position() + Vec3{0, 4, 20});
-  run_frames(2);
-  EXPECT_FALSE(player->is_playing()) << "out of sight and hearing, the tape waits";
-  const double waited = player->time();
-  stand_before_it();
-  EXPECT_TRUE(player->is_playing());
-  EXPECT_NEAR(player->time(), waited, 0.2) << "and runs on from there";
+  for (const float away : {0.5F, 4.0F}) {
+    SCOPED_TRACE(away);
+    run_for(0.5F);
+    const double left_at = player->time();
+    find<Jugador>()->object().set_position(set->position() + Vec3{0, 4, 20});
+    run_for(away);
+    EXPECT_FALSE(player->is_playing()) << "out of sight and hearing, the tape waits";
+    EXPECT_EQ(player->is_prepared(), away < 1) << "and a while later its file is let go";
+    stand_before_it();
+    EXPECT_TRUE(player->is_playing());
+    EXPECT_NEAR(player->time(), left_at, 0.2) << "and runs on from where he left it";
+    run_for(0.3F);
+    EXPECT_NEAR(player->audio_output->time(), player->time(), 0.1) << "with its sound";
+  }
 }
 
 TEST_F(Television, ItsKnobsTurnTheTapesWearAndTheTubesLines) {

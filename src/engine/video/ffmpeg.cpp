@@ -17,30 +17,72 @@ constexpr std::array library_files{
     "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR),
 };
 
-Library open_libraries() {
-  std::array<void*, library_files.size()> opened{};
-  for (std::size_t i = 0; i < library_files.size(); ++i) {
-    opened[i] = dlopen(library_files[i], RTLD_NOW | RTLD_LOCAL);
-    if (!opened[i]) throw std::runtime_error{fmt::format("cannot open {}: {}", library_files[i], dlerror())};
+using Opened = std::array<void*, library_files.size()>;
+
+/// Last opened, first closed.
+void close_all(Opened& opened) {
+  for (auto each = opened.rbegin(); each != opened.rend(); ++each) {
+    if (*each) dlclose(*each);
+    *each = nullptr;
   }
-  const auto find = [&](const char* name) {
-    for (void* each : opened) {
-      if (void* found = dlsym(each, name)) return found;
+}
+
+struct Libraries {
+  std::mutex mutex;
+  int holders = 0;
+  Opened opened{};
+  Library functions;
+
+  void open() {
+    for (std::size_t i = 0; i < library_files.size(); ++i) {
+      opened[i] = dlopen(library_files[i], RTLD_NOW | RTLD_LOCAL);
+      if (!opened[i]) {
+        const std::string why = fmt::format("cannot open {}: {}", library_files[i], dlerror());
+        close_all(opened);
+        throw std::runtime_error{why};
+      }
     }
-    throw std::runtime_error{fmt::format("the video libraries lack {}", name)};
-  };
-  Library library;
-#define ENCERRADO_FFMPEG_LOOK_UP(name) library.name = reinterpret_cast<decltype(&::name)>(find(#name));
-  ENCERRADO_FFMPEG_FUNCTIONS(ENCERRADO_FFMPEG_LOOK_UP)
+    const auto find = [&](const char* name) {
+      for (void* each : opened) {
+        if (void* found = dlsym(each, name)) return found;
+      }
+      close_all(opened);
+      throw std::runtime_error{fmt::format("the video libraries lack {}", name)};
+    };
+#define ENCERRADO_FFMPEG_LOOK_UP(name) functions.name = reinterpret_cast<decltype(&::name)>(find(#name));
+    ENCERRADO_FFMPEG_FUNCTIONS(ENCERRADO_FFMPEG_LOOK_UP)
 #undef ENCERRADO_FFMPEG_LOOK_UP
-  return library;  // the libraries stay open for the rest of the launch
+  }
+
+  void close() {
+    close_all(opened);
+    functions = {};
+  }
+};
+
+Libraries& libraries() {
+  static Libraries the;
+  return the;
 }
 
 }  // namespace
 
+Hold::Hold() {
+  Libraries& the = libraries();
+  const std::scoped_lock lock{the.mutex};
+  if (the.holders == 0) the.open();
+  ++the.holders;
+}
+
+Hold::~Hold() {
+  Libraries& the = libraries();
+  const std::scoped_lock lock{the.mutex};
+  if (--the.holders == 0) the.close();
+}
+
 const Library& library() {
-  static const Library opened = open_libraries();  // once, whichever thread asks first
-  return opened;
+  // Set before any holder was counted, and cleared only once none is left, so a holder reads it without the lock.
+  return libraries().functions;
 }
 
 }  // namespace encerrado::ffmpeg

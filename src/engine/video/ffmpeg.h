@@ -1,8 +1,8 @@
 #pragma once
 
-// FFmpeg, as the engine's video files use it. Private to the engine and the bake. Its libraries are opened when a
-// video is first read or written, so that a launch that plays none does not carry them; every call goes through
-// `ffmpeg::library()`.
+// FFmpeg, as the engine's video files use it. Private to the engine and the bake. Its libraries are open only while a
+// video is being read or written, so that a scene that plays none does not carry them: whoever calls it holds an
+// `ffmpeg::Hold` for as long as anything of FFmpeg's is alive, and every call goes through `ffmpeg::library()`.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -38,6 +38,7 @@ namespace encerrado::ffmpeg {
   X(av_packet_rescale_ts)             \
   X(av_packet_unref)                  \
   X(av_read_frame)                    \
+  X(av_seek_frame)                    \
   X(av_strerror)                      \
   X(av_write_trailer)                 \
   X(avcodec_alloc_context3)           \
@@ -78,7 +79,17 @@ struct Library {
 #undef ENCERRADO_FFMPEG_POINTER
 };
 
-/// Opens the libraries the first time; a `std::runtime_error` if the machine lacks them.
+/// Keeps the libraries open while it lives: the first opens them, a `std::runtime_error` if the machine lacks them,
+/// and the last lets them go. Any thread may hold one.
+class Hold {
+public:
+  Hold();
+  ~Hold();
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+
+/// The functions, for as long as a `Hold` lives.
 const Library& library();
 
 struct FreeFormat {

@@ -45,7 +45,9 @@ void decode(AVFormatContext& format, AVCodecContext& codec, int stream, Take&& t
   drain();
 }
 
-Samples decode_sound(const std::string& path, int stream) {
+/// Unless `going` says to stop on the way.
+template <class Going>
+Samples decode_sound(const std::string& path, int stream, Going&& going) {
   const ffmpeg::Format format = ffmpeg::open(path);
   const ffmpeg::Codec codec = open_decoder(*format, stream);
   SwrContext* raw = nullptr;
@@ -68,7 +70,7 @@ Samples decode_sound(const std::string& path, int stream) {
   };
   decode(*format, *codec, stream, [&](AVFrame& frame) {
     convert(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
-    return true;
+    return going();
   });
   convert(nullptr, 0);
   return samples;
@@ -76,7 +78,8 @@ Samples decode_sound(const std::string& path, int stream) {
 
 }  // namespace
 
-VideoFile::VideoFile(std::string path) : path_{std::move(path)}, thread_{[this] { read(); }} {}
+VideoFile::VideoFile(std::string path, double from, bool with_sound)
+    : path_{std::move(path)}, from_{from}, with_sound_{with_sound}, thread_{[this] { read(); }} {}
 
 VideoFile::~VideoFile() {
   {
@@ -123,6 +126,11 @@ bool VideoFile::exhausted() const {
   return (finished_ || failure_) && frames_.empty();
 }
 
+bool VideoFile::stopping() const {
+  const std::scoped_lock lock{mutex_};
+  return stopping_;
+}
+
 void VideoFile::fail(std::string why) {
   {
     const std::scoped_lock lock{mutex_};
@@ -144,6 +152,7 @@ bool VideoFile::hand_over(VideoFrame frame) {
 
 void VideoFile::read() {
   try {
+    const ffmpeg::Hold hold;  // until the last picture is read: those handed over are the engine's own
     const ffmpeg::Format format = ffmpeg::open(path_);
     const int picture = ffmpeg::library().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (picture < 0) throw std::runtime_error{"it holds no pictures"};
@@ -156,7 +165,8 @@ void VideoFile::read() {
     facts.frames_per_second =
         av_q2d(ffmpeg::library().av_guess_frame_rate(format.get(), format->streams[picture], nullptr));
     facts.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
-    if (sound >= 0) facts.sound = decode_sound(path_, sound);
+    if (sound >= 0 && with_sound_) facts.sound = decode_sound(path_, sound, [this] { return !stopping(); });
+    if (stopping()) return;
     {
       const std::scoped_lock lock{mutex_};
       facts_ = std::move(facts);
@@ -166,8 +176,20 @@ void VideoFile::read() {
 
     ffmpeg::Scaler scaler;
     const double unit = av_q2d(stream.time_base);
+    const std::int64_t start = std::max<std::int64_t>(stream.start_time, 0);
+    // From the last picture that begins at `from_` or before it: the ones before that are passed over.
+    const double shown_for = 1 / std::max(facts_.frames_per_second, 1.0);
+    if (from_ > 0) {
+      ffmpeg::library().av_seek_frame(format.get(), picture, start + static_cast<std::int64_t>(from_ / unit),
+                                      AVSEEK_FLAG_BACKWARD);
+    }
     long counted = 0;
     decode(*format, *codec, picture, [&](AVFrame& frame) {
+      const std::int64_t stamp = frame.best_effort_timestamp;
+      const double time = stamp == AV_NOPTS_VALUE ? static_cast<double>(counted) * shown_for
+                                                  : static_cast<double>(stamp - start) * unit;
+      ++counted;
+      if (time + shown_for <= from_) return !stopping();
       scaler.reset(ffmpeg::library().sws_getCachedContext(
           scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
           frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -176,11 +198,7 @@ void VideoFile::read() {
       std::uint8_t* rows[] = {out.picture.rgba.data()};
       const int pitch[] = {frame.width * 4};
       ffmpeg::library().sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, pitch);
-      const std::int64_t stamp = frame.best_effort_timestamp;
-      out.time = stamp == AV_NOPTS_VALUE
-                     ? static_cast<double>(counted) / std::max(facts_.frames_per_second, 1.0)
-                     : static_cast<double>(stamp - std::max<std::int64_t>(stream.start_time, 0)) * unit;
-      ++counted;
+      out.time = time;
       return hand_over(std::move(out));
     });
     {

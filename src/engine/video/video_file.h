@@ -28,10 +28,11 @@ struct VideoFrame {
 };
 
 /// Reads a video file on a thread of its own: first what it holds and its whole sound track, then its pictures, a few
-/// ahead of the one on the screen.
+/// ahead of the one on the screen. The video libraries are open only while it reads.
 class VideoFile {
 public:
-  explicit VideoFile(std::string path);
+  /// From `from` seconds in, or as near before it as the file can begin; without the sound track if that is known.
+  explicit VideoFile(std::string path, double from = 0, bool with_sound = true);
   /// Stops the thread, which may be in the middle of a picture.
   ~VideoFile();
   VideoFile(const VideoFile&) = delete;
@@ -52,11 +53,14 @@ private:
   static constexpr std::size_t ahead = 6;
 
   void read();
+  bool stopping() const;
   void fail(std::string why);
   /// False once the reader is to stop.
   bool hand_over(VideoFrame frame);
 
   std::string path_;
+  double from_ = 0;
+  bool with_sound_ = true;
   mutable std::mutex mutex_;
   std::condition_variable room_;
   /// A picture, the facts, the end or a failure came.

@@ -35,7 +35,22 @@ double patience() {
   return World::current().options().lockstep ? 5.0 : 0.0;
 }
 
+std::chrono::steady_clock::duration waited{};
+
+/// Does `wait`, counting the time in lockstep.
+template <class Wait>
+auto counted(Wait&& wait) {
+  const auto began = std::chrono::steady_clock::now();
+  auto result = wait();
+  waited += std::chrono::steady_clock::now() - began;
+  return result;
+}
+
 }  // namespace
+
+std::chrono::steady_clock::duration VideoPlayer::waited_for_reading() {
+  return waited;
+}
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
@@ -53,14 +68,14 @@ void VideoPlayer::on_disable() {
 }
 
 void VideoPlayer::prepare() {
-  if (file_) return;
+  if (wanted_) return;
   if (source == Source::clip ? !clip : url.empty()) {
     error_received("the video player has nothing to play");
     return;
   }
-  file_ = std::make_unique<detail::VideoFile>(path());
+  wanted_ = true;
   prepared_ = false;
-  time_ = 0;
+  time_ = start_;
   frame_ = -1;
   auto& system = the<VideoSystem>();
   if (std::ranges::find(system.players, Ref<VideoPlayer>{this}) == system.players.end())
@@ -69,7 +84,7 @@ void VideoPlayer::prepare() {
 
 void VideoPlayer::play() {
   prepare();
-  if (!file_) return;
+  if (!wanted_) return;
   playing_ = true;
   if (prepared_) start_sound();
 }
@@ -84,25 +99,41 @@ void VideoPlayer::stop() {
   if (sounding && audio_output->live()) audio_output->stop();
   file_.reset();
   waiting_.reset();
-  playing_ = prepared_ = false;
-  time_ = 0;
+  wanted_ = playing_ = prepared_ = false;
+  time_ = start_ = 0;
   frame_ = -1;
 }
 
+void VideoPlayer::set_time(double seconds) {
+  start_ = time_ = std::max(seconds, 0.0);
+  waiting_.reset();
+  if (file_) open_file();
+  if (audio_output && sound_ && audio_output->clip == sound_ && audio_output->live()) {
+    audio_output->set_time(static_cast<float>(time_));
+  }
+}
+
+void VideoPlayer::open_file() {
+  const std::string file = path();
+  const bool with_sound = !sound_ || sound_of_ != file;
+  file_ = std::make_unique<detail::VideoFile>(file, start_, with_sound && !prepared_);
+}
+
 void VideoPlayer::advance() {
-  if (!file_) return;
+  if (!wanted_) return;
+  if (!file_) open_file();
   if (const auto failure = file_->failure()) {
     stop();
     return error_received(fmt::format("{}: {}", path(), *failure));
   }
   if (!prepared_) {
-    if (!file_->facts()) file_->await_facts(patience());
+    if (!file_->facts()) counted([&] { return (file_->await_facts(patience()), true); });
     if (!file_->facts()) return;
     become_prepared();
   }
   if (!playing_) return;
   if (wait_for_first_frame && frame_ < 0) {
-    if (!waiting_) waiting_ = file_->next(patience());
+    if (!waiting_) waiting_ = counted([&] { return file_->next(patience()); });
     if (!waiting_) return;
   }
   time_ += clock::delta();
@@ -119,8 +150,11 @@ void VideoPlayer::become_prepared() {
   prepared_ = true;
   size_ = facts.size;
   length_ = facts.seconds;
-  has_sound_ = facts.sound.has_value();
-  sound_ = has_sound_ ? std::make_shared<AudioClip>(fmt::format("sound of {}", path()), *facts.sound) : nullptr;
+  if (sound_of_ != path()) {
+    sound_of_ = path();
+    sound_ = facts.sound ? std::make_shared<AudioClip>(fmt::format("sound of {}", path()), *facts.sound) : nullptr;
+  }
+  has_sound_ = sound_ != nullptr;
   if (!target_texture)
     target_texture = std::make_shared<Texture>(Bitmap{size_.width, size_.height, colors::black}, Sampling::flat());
   prepare_completed();
@@ -138,7 +172,7 @@ void VideoPlayer::start_sound() {
 void VideoPlayer::show_due_pictures() {
   std::optional<detail::VideoFrame> due;
   while (true) {
-    if (!waiting_) waiting_ = file_->next(patience());
+    if (!waiting_) waiting_ = counted([&] { return file_->next(patience()); });
     // The first picture is shown at once, however late the reader was with it.
     if (!waiting_ || (waiting_->time > time_ && !(frame_ < 0 && !due))) break;
     if (due && !skip_on_drop) break;

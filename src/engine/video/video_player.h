@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,13 +56,16 @@ public:
   VideoPlayer();
   ~VideoPlayer() override;
 
-  /// Starts reading the file; `prepare_completed` follows in a later frame, or `error_received`.
+  /// Starts reading the file at the frame's video phase; `prepare_completed` follows in a later frame, or
+  /// `error_received`.
   void prepare();
   /// Prepares first, if need be.
   void play();
   void pause();
-  /// Back to the start, and the file is let go.
+  /// Back to the start, and the file is let go. Its sound track is kept for the next time it is played.
   void stop();
+  /// Goes to `seconds` into the video: what is read from the file, or prepared next, begins there.
+  void set_time(double seconds);
 
   bool is_prepared() const { return prepared_; }
   bool is_playing() const { return playing_; }
@@ -82,8 +86,13 @@ public:
   /// For the engine: picks up what the reader has, and shows the picture that is due.
   void advance();
 
+  /// How long the game has waited in lockstep for the players' files to be read, which another thread does while a
+  /// game goes on.
+  static std::chrono::steady_clock::duration waited_for_reading();
+
 private:
   std::string path() const;
+  void open_file();
   void become_prepared();
   void show_due_pictures();
   void start_sound();
@@ -92,6 +101,10 @@ private:
   std::unique_ptr<detail::VideoFile> file_;
   /// Taken from the reader, and not due yet.
   std::optional<detail::VideoFrame> waiting_;
+  /// Prepared or being prepared: the file is opened at the next video phase.
+  bool wanted_ = false;
+  /// Where the file is read from.
+  double start_ = 0;
   bool prepared_ = false;
   bool playing_ = false;
   bool has_sound_ = false;
@@ -100,6 +113,8 @@ private:
   long frame_ = -1;
   PixelSize size_;
   Sound sound_;
+  /// The file that `sound_` is the sound track of: decoded once, however often the file is read again.
+  std::string sound_of_;
 };
 
 }  // namespace encerrado

@@ -8,6 +8,7 @@
 namespace encerrado {
 
 struct VideoWriter::Parts {
+  ffmpeg::Hold hold;  ///< first, so that it is let go last
   Settings settings;
   ffmpeg::Output format;
   ffmpeg::Codec pictures;

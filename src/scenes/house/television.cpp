@@ -1,5 +1,6 @@
 #include "art/modelling/model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -33,7 +34,8 @@ constexpr Vec3 tube_place{60, -80, 60};
 
 /// Runs the tape while the player is near enough to see the glass or hear the set, and lets the tube draw a picture
 /// only when the tape has a new one for it, so that the rest of the house pays next to nothing for it: the tape waits,
-/// where nobody can tell, for him to come back.
+/// where nobody can tell, for him to come back. Away a while, the tape's file is let go, and the video libraries with
+/// it; the glass keeps its last picture, and when he comes back the tape goes on from there.
 class TubeWhileNear : public Component {
 public:
   Ref<VideoPlayer> tape;
@@ -41,14 +43,27 @@ public:
   Ref<Object> glass;
   Ref<Object> eyes;
   float reach = 14;
+  /// Seconds: he often steps out of reach and straight back.
+  float let_go_after = 3;
 
   void on_frame() override {
     if (!tape || !tape->clip || !tube || !glass || !eyes) return;
     const bool near = distance(glass->position(), eyes->position()) < reach;
-    if (near && std::exchange(waiting_, false)) tape->play();
+    if (near && std::exchange(waiting_, false)) {
+      if (std::exchange(let_go_, false)) tape->set_time(left_at_);
+      tape->play();
+    }
     if (!near && tape->is_playing()) {
       tape->pause();
       waiting_ = true;
+      away_since_ = clock::now();
+    }
+    // A tape not yet read is let go at once: the house starts out of its reach.
+    const bool away_long = !tape->is_prepared() || clock::now() - away_since_ >= let_go_after;
+    if (waiting_ && !let_go_ && away_long) {
+      left_at_ = tape->time();
+      tape->stop();
+      let_go_ = true;
     }
     // A new picture of the tape is due on the glass until the tube has been drawn once with it.
     const Graphics* graphics = installed<Graphics>();
@@ -62,6 +77,10 @@ public:
 private:
   /// Paused here, and so to be run on here; a tape stopped by anybody else stays stopped.
   bool waiting_ = false;
+  float away_since_ = 0;
+  /// Its file let go, to be read again from `left_at_`.
+  bool let_go_ = false;
+  double left_at_ = 0;
   long shown_ = -1;
   /// How many pictures had been drawn when the tube was asked for the tape's latest.
   std::optional<long> asked_at_;

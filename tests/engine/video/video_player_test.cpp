@@ -75,6 +75,25 @@ TEST_F(VideoPlayerTest, LoopsAndPlaysSilentVideosSilently) {
   EXPECT_LT(steady().both(), 0.01F);
 }
 
+TEST_F(VideoPlayerTest, GoesOnFromAGivenTimeAfterAStopOrInTheMiddleOfPlaying) {
+  VideoPlayer& video = player(write_clip(folder.path()));
+  run_for(0.3F);
+  video.stop();
+  video.set_time(1.4);
+  video.play();
+  run_frames(1);
+  EXPECT_THAT(shown(video), LooksLike(Color::hex(0x2040E0), 0.08F)) << "the picture of that moment comes first";
+  EXPECT_NEAR(video.time(), 1.4, 0.1);
+  EXPECT_NEAR(video.audio_output->time(), video.time(), 0.1) << "and the sound goes on from there";
+
+  video.set_time(0.2);
+  run_frames(1);
+  EXPECT_THAT(shown(video), LooksLike(Color::hex(0xE02020), 0.08F));
+  EXPECT_NEAR(video.audio_output->time(), video.time(), 0.1);
+  EXPECT_EQ(prepared, 2) << "once for each time it was played";
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(VideoPlayerTest, AFileThatIsNoVideoIsReportedAndShowsNothing) {
   files::write_safely(folder.path() + "/clip.mp4", "not a video");
   VideoPlayer& video = player(folder.path() + "/clip.mp4");
