@@ -204,7 +204,11 @@ std::unique_ptr<SoundDevice> SoundDevice::open_loopback() {
 std::unique_ptr<SoundDevice> SoundDevice::with_context(void* opened, const int* attributes) {
   auto* device = static_cast<ALCdevice*>(opened);
   if (!device) return nullptr;
-  ALCcontext* context = alcCreateContext(device, attributes);
+  // A voice reaches the reverb and nothing else: each further send would cost every voice that the device keeps.
+  std::vector<ALCint> asked;
+  for (const int* pair = attributes; pair && pair[0]; pair += 2) asked.insert(asked.end(), {pair[0], pair[1]});
+  asked.insert(asked.end(), {ALC_MAX_AUXILIARY_SENDS, 1, 0});
+  ALCcontext* context = alcCreateContext(device, asked.data());
   if (!context) {
     alcCloseDevice(device);
     return nullptr;
