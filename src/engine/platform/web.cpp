@@ -1,11 +1,13 @@
 #include "engine/platform/web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <list>
+#include <stdexcept>
 
 #include "engine/core/error.h"
 #include "engine/platform/answers.h"
@@ -17,29 +19,72 @@ namespace {
 constexpr long first_error_status = 400;
 constexpr long most_redirects = 5;
 
+/// The web client's library, opened by the first request that leaves the program, for the rest of the launch: most
+/// launches make none, and it brings a chain of libraries of its own.
+struct Curl {
+#define ENCERRADO_CURL_FUNCTIONS(X) \
+  X(global_init)                    \
+  X(global_cleanup)                 \
+  X(multi_init)                     \
+  X(multi_cleanup)                  \
+  X(multi_add_handle)               \
+  X(multi_remove_handle)            \
+  X(multi_perform)                  \
+  X(multi_info_read)                \
+  X(easy_init)                      \
+  X(easy_cleanup)                   \
+  X(easy_setopt)                    \
+  X(easy_getinfo)                   \
+  X(easy_strerror)
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name, which cannot be bracketed
+#define ENCERRADO_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
+  ENCERRADO_CURL_FUNCTIONS(ENCERRADO_CURL_POINTER)
+#undef ENCERRADO_CURL_POINTER
+};
+
+/// A `std::runtime_error` if the machine lacks it.
+const Curl& curl() {
+  static const Curl opened = [] {
+    constexpr const char* file = "libcurl.so.4";  // the name of its interface, the same for every version since 7.16
+    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error{fmt::format("cannot open {}: {}", file, dlerror())};
+    Curl functions;
+    const auto find = [&](const char* name) {
+      void* found = dlsym(library, name);
+      if (!found) throw std::runtime_error{fmt::format("{} lacks {}", file, name)};
+      return found;
+    };
+#define ENCERRADO_CURL_LOOK_UP(name) functions.name = reinterpret_cast<decltype(&::curl_##name)>(find("curl_" #name));
+    ENCERRADO_CURL_FUNCTIONS(ENCERRADO_CURL_LOOK_UP)
+#undef ENCERRADO_CURL_LOOK_UP
+    return functions;
+  }();
+  return opened;
+}
+
 /// One exchange. It fills a response of its own, and hands that over when it ends.
 class Transfer {
 public:
   Transfer(CURLM* multi, const std::string& url, bool head_only, const Options& options, std::weak_ptr<Response> asker)
       : multi_{multi}, options_{options}, asker_{std::move(asker)} {
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_NOBODY, head_only ? 1L : 0L);
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, most_redirects);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(options.timeout * 1000), 1L));
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name lookup
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(multi_, easy_);
+    curl().easy_setopt(easy_, CURLOPT_URL, url.c_str());
+    curl().easy_setopt(easy_, CURLOPT_NOBODY, head_only ? 1L : 0L);
+    curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy_, CURLOPT_MAXREDIRS, most_redirects);
+    curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(options.timeout * 1000), 1L));
+    curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name lookup
+    curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive);
+    curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl().multi_add_handle(multi_, easy_);
   }
   ~Transfer() {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
+    curl().multi_remove_handle(multi_, easy_);
+    curl().easy_cleanup(easy_);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -47,10 +92,10 @@ public:
   bool wanted() const { return !asker_.expired(); }
 
   void finish(CURLcode code) {
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
+    curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
     if (code != CURLE_OK) {
       response_ = {.result = Result::connection_error,
-                   .error = received_ > options_.size_limit ? "The answer is too large" : curl_easy_strerror(code)};
+                   .error = received_ > options_.size_limit ? "The answer is too large" : curl().easy_strerror(code)};
     } else if (response_.status >= first_error_status) {
       response_.result = Result::protocol_error;
       response_.error = fmt::format("HTTP status {}", response_.status);
@@ -70,7 +115,7 @@ private:
   }
 
   CURLM* multi_;
-  CURL* easy_ = curl_easy_init();
+  CURL* easy_ = curl().easy_init();
   Options options_;
   std::weak_ptr<Response> asker_;
   Response response_;
@@ -81,13 +126,13 @@ private:
 class Transfers : public System {
 public:
   Transfers() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl().multi_init();
   }
   ~Transfers() override {
     open_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl().multi_cleanup(multi_);
+    curl().global_cleanup();
   }
 
   void begin(const std::string& url, bool head_only, const Options& options, std::weak_ptr<Response> asker) {
@@ -97,10 +142,10 @@ public:
   void run(Phase phase) override {
     if (phase != Phase::services || open_.empty()) return;
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    curl().multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl().multi_info_read(multi_, &count)) {
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       if (message->msg == CURLMSG_DONE) transfer->finish(message->data.result);
     }
     open_.remove_if([](const Transfer& transfer) { return !transfer.wanted(); });
@@ -116,7 +161,13 @@ Request send(const std::string& url, bool head_only, const Options& options) {
   if (url.starts_with("local:")) {
     the<Answers>().post([response] { *response = {.result = Result::success, .status = 200}; });
   } else {
-    the<Transfers>().begin(url, head_only, options, response);
+    try {
+      the<Transfers>().begin(url, head_only, options, response);
+    } catch (const std::runtime_error& failure) {
+      the<Answers>().post([response, why = std::string{failure.what()}] {
+        *response = {.result = Result::connection_error, .error = why};
+      });
+    }
   }
   return Request{std::move(response)};
 }
