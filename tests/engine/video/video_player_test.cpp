@@ -75,6 +75,19 @@ TEST_F(VideoPlayerTest, LoopsAndPlaysSilentVideosSilently) {
   EXPECT_LT(steady().both(), 0.01F);
 }
 
+TEST_F(VideoPlayerTest, ALoopReadsItsFileAgainButDecodesItsSoundTrackOnce) {
+  VideoPlayer& video = player(write_clip(folder.path()));
+  video.looping = true;
+  run_for(0.3F);
+  const Sound track = video.audio_output->clip;
+  ASSERT_TRUE(track);
+  run_for(2.3F);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(video.audio_output->clip, track) << "the speakers keep each clip they are given, so a new one would stay";
+  EXPECT_TRUE(video.audio_output->playing());
+  EXPECT_THAT(shown(video), LooksLike(Color::hex(0xE02020), 0.08F)) << "back at the start";
+}
+
 TEST_F(VideoPlayerTest, GoesOnFromAGivenTimeAfterAStopOrInTheMiddleOfPlaying) {
   VideoPlayer& video = player(write_clip(folder.path()));
   run_for(0.3F);
