@@ -4,6 +4,7 @@
 
 #include <array>
 #include <mutex>
+#include <ranges>
 
 namespace encerrado::ffmpeg {
 namespace {
@@ -21,9 +22,9 @@ using Opened = std::array<void*, library_files.size()>;
 
 /// Last opened, first closed.
 void close_all(Opened& opened) {
-  for (auto each = opened.rbegin(); each != opened.rend(); ++each) {
-    if (*each) dlclose(*each);
-    *each = nullptr;
+  for (void*& each : std::ranges::reverse_view{opened}) {
+    if (each) dlclose(each);
+    each = nullptr;
   }
 }
 
