@@ -1,17 +1,18 @@
 #include "engine/platform/web.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <array>
 #include <list>
 #include <stdexcept>
 
 #include "engine/core/error.h"
 #include "engine/platform/answers.h"
 #include "engine/platform/configuration.h"
+#include "engine/platform/system_libraries.h"
 
 namespace encerrado::web {
 namespace {
@@ -44,22 +45,16 @@ struct Curl {
 
 /// A `std::runtime_error` if the machine lacks it.
 const Curl& curl() {
-  static const Curl opened = [] {
-    constexpr const char* file = "libcurl.so.4";  // the name of its interface, the same for every version since 7.16
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw std::runtime_error{fmt::format("cannot open {}: {}", file, dlerror())};
-    Curl functions;
-    const auto find = [&](const char* name) {
-      void* found = dlsym(library, name);
-      if (!found) throw std::runtime_error{fmt::format("{} lacks {}", file, name)};
-      return found;
-    };
-#define ENCERRADO_CURL_LOOK_UP(name) functions.name = reinterpret_cast<decltype(&::curl_##name)>(find("curl_" #name));
+  // The name of its interface, the same for every version since 7.16.
+  static const SystemLibraries library{std::array{"libcurl.so.4"}};
+  static const Curl functions = [] {
+    Curl found;
+#define ENCERRADO_CURL_LOOK_UP(name) library.look_up(found.name, "curl_" #name);
     ENCERRADO_CURL_FUNCTIONS(ENCERRADO_CURL_LOOK_UP)
 #undef ENCERRADO_CURL_LOOK_UP
-    return functions;
+    return found;
   }();
-  return opened;
+  return functions;
 }
 
 /// One exchange. It fills a response of its own, and hands that over when it ends.

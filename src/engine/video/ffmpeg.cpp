@@ -1,10 +1,10 @@
 #include "engine/video/ffmpeg.h"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <mutex>
-#include <ranges>
+#include <optional>
+
+#include "engine/platform/system_libraries.h"
 
 namespace encerrado::ffmpeg {
 namespace {
@@ -18,46 +18,27 @@ constexpr std::array library_files{
     "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR),
 };
 
-using Opened = std::array<void*, library_files.size()>;
-
-/// Last opened, first closed.
-void close_all(Opened& opened) {
-  for (void*& each : std::ranges::reverse_view{opened}) {
-    if (each) dlclose(each);
-    each = nullptr;
-  }
-}
-
 struct Libraries {
   std::mutex mutex;
   int holders = 0;
-  Opened opened{};
+  std::optional<SystemLibraries> opened;
   Library functions;
 
   void open() {
-    for (std::size_t i = 0; i < library_files.size(); ++i) {
-      opened[i] = dlopen(library_files[i], RTLD_NOW | RTLD_LOCAL);
-      if (!opened[i]) {
-        const std::string why = fmt::format("cannot open {}: {}", library_files[i], dlerror());
-        close_all(opened);
-        throw std::runtime_error{why};
-      }
-    }
-    const auto find = [&](const char* name) {
-      for (void* each : opened) {
-        if (void* found = dlsym(each, name)) return found;
-      }
-      close_all(opened);
-      throw std::runtime_error{fmt::format("the video libraries lack {}", name)};
-    };
-#define ENCERRADO_FFMPEG_LOOK_UP(name) functions.name = reinterpret_cast<decltype(&::name)>(find(#name));
-    ENCERRADO_FFMPEG_FUNCTIONS(ENCERRADO_FFMPEG_LOOK_UP)
+    opened.emplace(library_files);
+    try {
+#define ENCERRADO_FFMPEG_LOOK_UP(name) opened->look_up(functions.name, #name);
+      ENCERRADO_FFMPEG_FUNCTIONS(ENCERRADO_FFMPEG_LOOK_UP)
 #undef ENCERRADO_FFMPEG_LOOK_UP
+    } catch (...) {
+      close();
+      throw;
+    }
   }
 
   void close() {
-    close_all(opened);
     functions = {};
+    opened.reset();
   }
 };
 
