@@ -47,6 +47,8 @@ Bounds Model::bounds() const {
 Model modelled(const Design& design) {
   Model made;
   design(Modeller{made});
+  made.body.mesh->shrink_to_fit();
+  made.shadowless.mesh->shrink_to_fit();
   return made;
 }
 

@@ -42,6 +42,18 @@ void Mesh::clear() {
   changed();
 }
 
+void Mesh::shrink_to_fit() {
+  positions.shrink_to_fit();
+  normals.shrink_to_fit();
+  uv.shrink_to_fit();
+  colors.shrink_to_fit();
+  lightmap_uv.shrink_to_fit();
+  uv4.shrink_to_fit();
+  for (Indices& indices : sub_meshes) indices.shrink_to_fit();
+  sub_meshes.shrink_to_fit();
+  skin.shrink_to_fit();
+}
+
 void Mesh::changed() {
   derived.bounds = {};
   if (derived.cache) derived.cache->invalidate();

@@ -55,6 +55,8 @@ struct Mesh {
   void add_quad(const std::array<Vec3, 4>& corners, Color color = colors::white, Vec2 uv_min = Vec2{0},
                 Vec2 uv_max = Vec2{1});
   void clear();
+  /// Gives back the room that the channels grew into while the mesh was made: a third of its bytes, at times.
+  void shrink_to_fit();
 
   /// To be called after an edit, once the mesh has been measured or drawn.
   void changed();
