@@ -1,8 +1,19 @@
 #include "engine/render/mesh.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include "engine/render/mesh_cache.h"
 
 namespace encerrado {
+
+VertexColor::VertexColor(const Color& color)
+    : halves{glm::packHalf1x16(color.r), glm::packHalf1x16(color.g), glm::packHalf1x16(color.b),
+             glm::packHalf1x16(color.a)} {}
+
+VertexColor::operator Color() const {
+  return {glm::unpackHalf1x16(halves[0]), glm::unpackHalf1x16(halves[1]), glm::unpackHalf1x16(halves[2]),
+          glm::unpackHalf1x16(halves[3])};
+}
 
 Mesh::Derived& Mesh::Derived::operator=(const Derived& other) {
   if (&other == this) return *this;
