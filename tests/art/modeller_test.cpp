@@ -58,7 +58,7 @@ TEST(Modeller, TintsShareAMaterialAndWhatGlowsIsKeptApart) {
     }
   });
   EXPECT_EQ(made.body.materials, (Materials{finish::wood.material(), finish::steel.material()}));
-  EXPECT_EQ(made.body.mesh->colors.back(), finish::pine.tint);
+  EXPECT_EQ(made.body.mesh->colors.back(), VertexColor{finish::pine.tint});
   EXPECT_EQ(made.shadowless.materials, Materials{finish::glow.material()});
 }
 

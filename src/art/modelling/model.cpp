@@ -47,6 +47,8 @@ Bounds Model::bounds() const {
 Model modelled(const Design& design) {
   Model made;
   design(Modeller{made});
+  made.body.mesh->shrink_to_fit();
+  made.shadowless.mesh->shrink_to_fit();
   return made;
 }
 
@@ -56,6 +58,8 @@ const Model& model(std::string_view name, const Design& design) {
 }
 
 MeshRenderer& show(Object& object, const Model& model) {
+  // A model that a scene makes for itself is not `modelled`; one that is, is already as small as it goes.
+  for (const Model::Part* part : {&model.body, &model.shadowless}) part->mesh->shrink_to_fit();
   for (const Model::PlacedLamp& lamp : model.lamps) add_lamp(object, lamp);
   if (!model.shadowless.empty()) {
     Object& holder = model.body.empty() ? object : object.add_child("Shadowless").set_layer(object.layer());

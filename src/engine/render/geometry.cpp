@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/packing.hpp>
 #include <limits>
 #include <type_traits>
 
@@ -49,8 +48,7 @@ GpuVertex GpuVertex::of(const Mesh& mesh, std::size_t index) {
   GpuVertex vertex{.position = mesh.positions[index], .uv = entry_or(mesh.uv, index, Vec2{0})};
   vertex.set_normal(entry_or(mesh.normals, index, axis::up));
   vertex.set_lightmap_uv(entry_or(mesh.lightmap_uv, index, Vec2{0}));
-  const Vec4 color = entry_or(mesh.colors, index, colors::white).rgba();
-  for (int i = 0; i < 4; ++i) vertex.color.at(static_cast<std::size_t>(i)) = glm::packHalf1x16(color[i]);
+  vertex.color = entry_or(mesh.colors, index, VertexColor{}).halves;
   return vertex;
 }
 

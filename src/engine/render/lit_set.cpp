@@ -36,7 +36,12 @@ void add_chunks(StaticShape& shape, std::size_t sub_mesh, const Mesh::Indices& i
     for (const Vec3& corner : triangle) chunk.bounds.include(corner);
     if (worth_occluding(triangle)) chunk.occluders.push_back(triangle);
   }
-  for (auto& [cell, chunk] : cells) shape.chunks.push_back(std::move(chunk));
+  // They are kept for the set's life: the room that they grew into goes back.
+  for (auto& [cell, chunk] : cells) {
+    chunk.indices.shrink_to_fit();
+    chunk.occluders.shrink_to_fit();
+    shape.chunks.push_back(std::move(chunk));
+  }
 }
 
 bool fits(const BakedPiece& piece, const Mesh& mesh) {
@@ -89,6 +94,7 @@ void LitSet::add(MeshRenderer& renderer, const BakedPiece& piece, std::vector<Gp
   for (std::size_t i = 0; i < piece.sub_meshes.size(); ++i) {
     add_chunks(shape, i, piece.sub_meshes[i], first_vertex, vertices);
   }
+  shape.chunks.shrink_to_fit();
   renderer.batched = &shape;
   members_.emplace_back(renderer);
 }

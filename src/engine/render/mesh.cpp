@@ -1,8 +1,19 @@
 #include "engine/render/mesh.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include "engine/render/mesh_cache.h"
 
 namespace encerrado {
+
+VertexColor::VertexColor(const Color& color)
+    : halves{glm::packHalf1x16(color.r), glm::packHalf1x16(color.g), glm::packHalf1x16(color.b),
+             glm::packHalf1x16(color.a)} {}
+
+VertexColor::operator Color() const {
+  return {glm::unpackHalf1x16(halves[0]), glm::unpackHalf1x16(halves[1]), glm::unpackHalf1x16(halves[2]),
+          glm::unpackHalf1x16(halves[3])};
+}
 
 Mesh::Derived& Mesh::Derived::operator=(const Derived& other) {
   if (&other == this) return *this;
@@ -40,6 +51,18 @@ void Mesh::clear() {
   blend_shapes.clear();
   for (Indices& indices : sub_meshes) indices.clear();
   changed();
+}
+
+void Mesh::shrink_to_fit() {
+  positions.shrink_to_fit();
+  normals.shrink_to_fit();
+  uv.shrink_to_fit();
+  colors.shrink_to_fit();
+  lightmap_uv.shrink_to_fit();
+  uv4.shrink_to_fit();
+  for (Indices& indices : sub_meshes) indices.shrink_to_fit();
+  sub_meshes.shrink_to_fit();
+  skin.shrink_to_fit();
 }
 
 void Mesh::changed() {

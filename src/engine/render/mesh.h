@@ -27,6 +27,19 @@ struct BlendShape {
   std::vector<Vec3> offsets;
 };
 
+/// A vertex's colour as the device reads it: half floats, since a tint may be brighter than white. Half the bytes of a
+/// `Color`, for meshes that hold hundreds of thousands of vertices.
+struct VertexColor {
+  /// 1.0 in each channel.
+  std::array<std::uint16_t, 4> halves{0x3C00, 0x3C00, 0x3C00, 0x3C00};
+
+  constexpr VertexColor() = default;
+  /// Both ways without a cast, so that a mesh's colours are given and read as `Color`s.
+  VertexColor(const Color& color);
+  operator Color() const;
+  constexpr bool operator==(const VertexColor&) const = default;
+};
+
 /// Triangles. The front of a, b, c is the side that cross(b - a, c - a) points to: seen from there they run clockwise.
 /// A channel other than `positions` holds one entry for each vertex, or none.
 struct Mesh {
@@ -36,7 +49,7 @@ struct Mesh {
   std::vector<Vec3> normals;
   std::vector<Vec2> uv;
   /// Multiplies the material's colour.
-  std::vector<Color> colors;
+  std::vector<VertexColor> colors;
   /// For a lightmap that is assigned by hand; baked light lays out its own.
   std::vector<Vec2> lightmap_uv;
   /// For a shader's own use.
@@ -55,6 +68,8 @@ struct Mesh {
   void add_quad(const std::array<Vec3, 4>& corners, Color color = colors::white, Vec2 uv_min = Vec2{0},
                 Vec2 uv_max = Vec2{1});
   void clear();
+  /// Gives back the room that the channels grew into while the mesh was made: a third of its bytes, at times.
+  void shrink_to_fit();
 
   /// To be called after an edit, once the mesh has been measured or drawn.
   void changed();

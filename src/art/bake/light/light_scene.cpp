@@ -51,7 +51,8 @@ void add_faces(Piece& piece, const MeshRenderer& renderer, std::uint32_t sub_mes
     face.normal = doubled_area / (2 * face.area);
     face.blocks_light = casts && lit && material->blend == Blend::opaque;
     if (face.blocks_light) {
-      face.albedo = albedos.of(*material, mesh.colors.empty() ? colors::white : mesh.colors[indices[i]]);
+      face.albedo =
+          albedos.of(*material, mesh.colors.empty() ? colors::white : static_cast<Color>(mesh.colors[indices[i]]));
       face.two_sided = material->two_sided;
     }
     piece.faces.push_back(face);
