@@ -5,8 +5,6 @@
 namespace encerrado {
 namespace {
 
-/// Decoding this much takes a few milliseconds, which a frame can bear.
-constexpr float longest_decoded_at_once = 1.5F;
 /// Longer clips, the house's drones and the music, would hold megabytes each.
 constexpr float longest_held_whole = 4;
 constexpr int peaks_per_second = 50;
@@ -47,7 +45,8 @@ const LoadedSound* SoundStore::get(const Sound& clip) {
   const auto [place, is_new] = entries_.try_emplace(clip);
   Entry& entry = place->second;
   if (is_new) {
-    const bool at_once = World::current().options().lockstep || clip->length() <= longest_decoded_at_once;
+    // Even a creak takes a millisecond to decode, which would make its first frame late.
+    const bool at_once = World::current().options().lockstep;
     const bool streamed = clip->length() > longest_held_whole;
     entry.loaded.streamed = streamed ? clip : nullptr;
     entry.decoding = std::async(at_once ? std::launch::deferred : std::launch::async, [clip, streamed] {
@@ -69,7 +68,7 @@ const LoadedSound* SoundStore::get(const Sound& clip) {
     if (entry.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) return nullptr;
     const auto began = std::chrono::steady_clock::now();
     Decoded decoded = entry.decoding.get();
-    if (clip->length() > longest_decoded_at_once) waited_ += std::chrono::steady_clock::now() - began;
+    waited_ += std::chrono::steady_clock::now() - began;
     entry.loaded.buffer = device_.upload(decoded.samples);
     entry.loaded.peaks = std::move(decoded.peaks);
   }

@@ -18,15 +18,16 @@ struct LoadedSound {
   float peak_ahead(double time) const;
 };
 
-/// Decodes each clip when it is first heard: a short one at once, a long one on another thread. A clip of more than a
-/// few seconds is not kept decoded: its first stretch is, so that it starts at once, and the rest is read as it plays.
+/// Decodes each clip on another thread when it is first heard, so that it starts a frame or so later, from its start. A
+/// clip of more than a few seconds is not kept decoded: its first stretch is, so that it starts at once, and the rest
+/// is read as it plays.
 class SoundStore {
 public:
   explicit SoundStore(SoundDevice& device) : device_{device} {}
 
   /// Null while it is being decoded.
   const LoadedSound* get(const Sound& clip);
-  /// How long lockstep has waited here for long clips, which a game decodes on another thread while it goes on.
+  /// How long lockstep has waited here for clips, which a game decodes on another thread while it goes on.
   std::chrono::steady_clock::duration waited_for_decoding() const { return waited_; }
 
 private:

@@ -22,12 +22,12 @@ LightCube light_at(Vec3 point) {
 Lamps lamps_for(const Frustum& frustum, Vec3 eye) {
   std::vector<std::pair<float, const Light*>> ranked;
   for_each_live<Light>([&](const Light& light) {
-    if (light.intensity <= 0 || light.range <= 0 || light.baked()) return;
-    if (light.kind == Light::Kind::directional) {
-      ranked.emplace_back(0, &light);
-    } else if (frustum.touches(Bounds::around(light.position(), Vec3{light.range * 2}))) {
-      ranked.emplace_back(distance(eye, light.position()) / light.range, &light);
-    }
+    if (light.intensity <= 0 || light.range <= 0) return;
+    const bool directional = light.kind == Light::Kind::directional;
+    // Whether it is baked is asked of its parents, so only of a light in view.
+    if (!directional && !frustum.touches(Bounds::around(light.position(), Vec3{light.range * 2}))) return;
+    if (light.baked()) return;
+    ranked.emplace_back(directional ? 0 : distance(eye, light.position()) / light.range, &light);
   });
   std::ranges::sort(ranked, {}, &std::pair<float, const Light*>::first);
 

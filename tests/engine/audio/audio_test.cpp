@@ -172,15 +172,16 @@ TEST_F(HeardAudio, ALongSoundSetFarInPlaysFromThereAndEndsWithItsClip) {
   EXPECT_LT(listen(0.2F).both(), silence);
 }
 
-TEST_F(HeardAudio, OnlyTheWaitsForLongSoundsAreCountedAsWhatAGameDoesOnAnotherThread) {
+TEST_F(HeardAudio, TheWaitsForDecodingAreCountedAsWhatAGameDoesOnAnotherThread) {
   using std::chrono::steady_clock;
   auto& source = make<AudioSource>();
   source.play(tone(1));
   listen(0.1F);
-  EXPECT_EQ(the<Speakers>().waited_for_reading(), steady_clock::duration{});  // decoded in the frame in a game too
+  const steady_clock::duration short_clip = the<Speakers>().waited_for_reading();
+  EXPECT_GT(short_clip, steady_clock::duration{});  // even a short one keeps a game's frame waiting no more
   source.play(tone(3));
   listen(0.1F);
-  EXPECT_GT(the<Speakers>().waited_for_reading(), steady_clock::duration{});
+  EXPECT_GT(the<Speakers>().waited_for_reading(), short_clip);
 }
 
 TEST_F(HeardAudio, ALoudSoundTakesTheVoiceOfAFaintOneWhichLaterGetsItBack) {
