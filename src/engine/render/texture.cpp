@@ -58,15 +58,15 @@ void halve(const Bitmap& picture, Bitmap& half) {
   }
 }
 
-/// Runs `work(i)` for each i below `count`, on this thread and one other. Each thread that allocates keeps memory of
-/// its own for later, so more threads load little faster and hold far more: eight held 40 MiB more at the peak.
+/// Runs `work(i)` for each i below `count`, on this thread and three others. The threads share the few memory pools
+/// that the process keeps, so more of them hold little more; beyond four they load no faster.
 template <class Work>
 void in_parallel(std::size_t count, const Work& work) {
   std::atomic<std::size_t> next{0};
   const auto worker = [&] {
     for (std::size_t i = next++; i < count; i = next++) work(i);
   };
-  const std::size_t threads = std::min<std::size_t>({count, std::max(std::thread::hardware_concurrency(), 1U), 2});
+  const std::size_t threads = std::min<std::size_t>({count, std::max(std::thread::hardware_concurrency(), 1U), 4});
   std::vector<std::jthread> helpers;
   for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(worker);
   worker();
@@ -114,7 +114,9 @@ void Texture::fill(std::vector<Bitmap>& levels) const {
 
 Texture::Prepared::Prepared() {
   loaded().for_each([this](const std::string&, const Texture& texture) {
-    if (!texture.asset_.empty() && (texture.stale_ || !texture.texture_)) textures_.push_back(&texture);
+    if (!texture.asset_.empty() && !texture.passed_over_ && (texture.stale_ || !texture.texture_)) {
+      textures_.push_back(&texture);
+    }
   });
   // Made here, so that the memory comes back to where this thread can use it again once the levels are uploaded.
   for (const Texture* texture : textures_) {
@@ -136,7 +138,11 @@ Texture::Prepared::Prepared() {
 }
 
 Texture::Prepared::~Prepared() {
-  for (const Texture* texture : textures_) texture->prepared_.clear();
+  for (const Texture* texture : textures_) {
+    // Loaded for what a frame does not draw at once, as an icon for a later moment: each scene would decode it anew.
+    if (!texture->prepared_.empty()) texture->passed_over_ = true;
+    texture->prepared_.clear();
+  }
 }
 
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes, Sampling sampling) {
@@ -229,6 +235,7 @@ void Texture::bind(int unit) const {
   // The smaller levels are made here rather than by the device, which makes them far more slowly without a GPU.
   std::vector<Bitmap> levels = std::exchange(prepared_, {});
   if (levels.empty()) fill(levels);
+  passed_over_ = false;
   const Bitmap& pixels = levels.front();
   if (std::exchange(discarded_, false)) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -58,8 +58,9 @@ public:
   /// For the renderer: uploads what has changed, and binds it.
   virtual void bind(int unit) const;
 
-  /// While one lives, the loaded assets that wait for their first draw are decoded, on two threads at once, so that
-  /// drawing them only uploads them. What is not drawn meanwhile is forgotten, and decoded again when it is.
+  /// While one lives, the loaded assets that wait for their first draw are decoded, on four threads at once, so that
+  /// drawing them only uploads them. What is not drawn meanwhile is forgotten, decoded when it is drawn, and left out
+  /// of the next.
   class Prepared {
   public:
     Prepared();
@@ -108,6 +109,8 @@ private:
   mutable bool exact_ = false;
   /// Levels made ahead of the upload, or none.
   mutable std::vector<Bitmap> prepared_;
+  /// Made ready once and not drawn: from then on decoded only when it is drawn.
+  mutable bool passed_over_ = false;
 };
 
 /// A rectangle of a texture.
