@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -63,13 +65,24 @@ public:
   /// of the next.
   class Prepared {
   public:
-    Prepared();
+    /// Ahead, it decodes on other threads alone and returns at once, so that this one can go on building the scene;
+    /// a picture drawn or changed meanwhile first waits for them. Otherwise it returns once all are decoded.
+    explicit Prepared(bool ahead = false);
     ~Prepared();
     Prepared(const Prepared&) = delete;
     Prepared& operator=(const Prepared&) = delete;
 
+    /// Waits for the one that is still decoding, if one is.
+    static void settle();
+
   private:
+    void decode();
+    void finish();
+
+    static inline Prepared* running_ = nullptr;
     std::vector<const Texture*> textures_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::jthread> helpers_;
   };
 
   /// For the renderer, once it is bound: whether it is read texel for texel, with no blending of neighbours, or as its
