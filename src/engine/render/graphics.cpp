@@ -44,6 +44,8 @@ void run_image_steps(const Camera& camera, std::shared_ptr<RenderTarget> picture
 struct Graphics::Parts {
   detail::ScenePass scene;
   Painter painter;
+  /// The scene's pictures, decoded while the rest of it is built and until its first frame is drawn.
+  std::optional<Texture::Prepared> decoding;
 
   /// Returns the size at which the scene was drawn.
   PixelSize draw(const Camera& camera, RenderTarget& window) {
@@ -82,6 +84,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::on_scene_built() {
   warm_ = false;
+  if (draws_every_frame) parts_->decoding.emplace(true);
   load_baked_light();
 }
 
@@ -98,6 +101,7 @@ void Graphics::run(Phase phase) {
   }
   draw(*window);
   decoded.reset();
+  parts_->decoding.reset();
   const auto submitted = Clock::now();
   installed<Window>()->present();
   report_.cpu_ms = milliseconds(submitted - began);

@@ -58,19 +58,9 @@ void halve(const Bitmap& picture, Bitmap& half) {
   }
 }
 
-/// Runs `work(i)` for each i below `count`, on this thread and one other. Each thread that allocates keeps memory of
-/// its own for later, so more threads load little faster and hold far more: eight held 40 MiB more at the peak.
-template <class Work>
-void in_parallel(std::size_t count, const Work& work) {
-  std::atomic<std::size_t> next{0};
-  const auto worker = [&] {
-    for (std::size_t i = next++; i < count; i = next++) work(i);
-  };
-  const std::size_t threads = std::min<std::size_t>({count, std::max(std::thread::hardware_concurrency(), 1U), 2});
-  std::vector<std::jthread> helpers;
-  for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(worker);
-  worker();
-}
+/// The threads that decode pictures for a first frame. They share the few memory pools that the process keeps, so more
+/// of them hold little more; beyond four they load no faster.
+constexpr std::size_t decoding_threads = 4;
 
 }  // namespace
 
@@ -94,6 +84,7 @@ void Texture::show_variants(std::string_view suffix) {
 
 void Texture::choose_variant(std::string_view suffix) {
   if (own_asset_.empty() || asset_.empty()) return;  // drawn on since it was loaded
+  Prepared::settle();
   const std::size_t dot = own_asset_.rfind('.');
   const std::string variant = own_asset_.substr(0, dot) + std::string{suffix} + own_asset_.substr(dot);
   const std::string& chosen = !suffix.empty() && assets::exists(variant) ? variant : own_asset_;
@@ -112,9 +103,13 @@ void Texture::fill(std::vector<Bitmap>& levels) const {
   for (std::size_t level = 1; level < levels.size(); ++level) halve(levels[level - 1], levels[level]);
 }
 
-Texture::Prepared::Prepared() {
+Texture::Prepared::Prepared(bool ahead) {
+  settle();  // what one before it decodes is not taken again
   loaded().for_each([this](const std::string&, const Texture& texture) {
-    if (!texture.asset_.empty() && (texture.stale_ || !texture.texture_)) textures_.push_back(&texture);
+    if (!texture.asset_.empty() && !texture.passed_over_ && texture.prepared_.empty() &&
+        (texture.stale_ || !texture.texture_)) {
+      textures_.push_back(&texture);
+    }
   });
   // Made here, so that the memory comes back to where this thread can use it again once the levels are uploaded.
   for (const Texture* texture : textures_) {
@@ -124,19 +119,42 @@ Texture::Prepared::Prepared() {
       texture->prepared_.clear();  // left to its draw, which says what is wrong
     }
   }
-  in_parallel(textures_.size(), [this](std::size_t i) {
+  const std::size_t threads =
+      std::min<std::size_t>({textures_.size(), std::max(std::thread::hardware_concurrency(), 1U), decoding_threads});
+  for (std::size_t i = ahead ? 0 : 1; i < threads; ++i) helpers_.emplace_back([this] { decode(); });
+  running_ = this;
+  if (!ahead) finish();
+}
+
+void Texture::Prepared::decode() {
+  for (std::size_t i = next_++; i < textures_.size(); i = next_++) {
     std::vector<Bitmap>& levels = textures_[i]->prepared_;
-    if (levels.empty()) return;
+    if (levels.empty()) continue;
     try {
       textures_[i]->fill(levels);
     } catch (const std::exception&) {
       levels.clear();
     }
-  });
+  }
+}
+
+void Texture::Prepared::finish() {
+  decode();  // this thread takes what the helpers have not yet begun
+  helpers_.clear();
+  if (running_ == this) running_ = nullptr;
+}
+
+void Texture::Prepared::settle() {
+  if (running_) running_->finish();
 }
 
 Texture::Prepared::~Prepared() {
-  for (const Texture* texture : textures_) texture->prepared_.clear();
+  finish();
+  for (const Texture* texture : textures_) {
+    // Loaded for what a frame does not draw at once, as an icon for a later moment: each scene would decode it anew.
+    if (!texture->prepared_.empty()) texture->passed_over_ = true;
+    texture->prepared_.clear();
+  }
 }
 
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes, Sampling sampling) {
@@ -164,6 +182,7 @@ Bitmap Texture::read() const {
 }
 
 void Texture::update(Bitmap pixels) {
+  Prepared::settle();
   if (pixels.size() != size_) texture_ = {};
   asset_.clear();
   pixels_ = std::move(pixels);
@@ -218,6 +237,7 @@ void Texture::create() const {
 }
 
 void Texture::bind(int unit) const {
+  Prepared::settle();
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture_) {
     create();
@@ -229,6 +249,7 @@ void Texture::bind(int unit) const {
   // The smaller levels are made here rather than by the device, which makes them far more slowly without a GPU.
   std::vector<Bitmap> levels = std::exchange(prepared_, {});
   if (levels.empty()) fill(levels);
+  passed_over_ = false;
   const Bitmap& pixels = levels.front();
   if (std::exchange(discarded_, false)) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

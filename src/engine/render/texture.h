@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -58,17 +60,29 @@ public:
   /// For the renderer: uploads what has changed, and binds it.
   virtual void bind(int unit) const;
 
-  /// While one lives, the loaded assets that wait for their first draw are decoded, on two threads at once, so that
-  /// drawing them only uploads them. What is not drawn meanwhile is forgotten, and decoded again when it is.
+  /// While one lives, the loaded assets that wait for their first draw are decoded, on four threads at once, so that
+  /// drawing them only uploads them. What is not drawn meanwhile is forgotten, decoded when it is drawn, and left out
+  /// of the next.
   class Prepared {
   public:
-    Prepared();
+    /// Ahead, it decodes on other threads alone and returns at once, so that this one can go on building the scene;
+    /// a picture drawn or changed meanwhile first waits for them. Otherwise it returns once all are decoded.
+    explicit Prepared(bool ahead = false);
     ~Prepared();
     Prepared(const Prepared&) = delete;
     Prepared& operator=(const Prepared&) = delete;
 
+    /// Waits for the one that is still decoding, if one is.
+    static void settle();
+
   private:
+    void decode();
+    void finish();
+
+    static inline Prepared* running_ = nullptr;
     std::vector<const Texture*> textures_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::jthread> helpers_;
   };
 
   /// For the renderer, once it is bound: whether it is read texel for texel, with no blending of neighbours, or as its
@@ -108,6 +122,8 @@ private:
   mutable bool exact_ = false;
   /// Levels made ahead of the upload, or none.
   mutable std::vector<Bitmap> prepared_;
+  /// Made ready once and not drawn: from then on decoded only when it is drawn.
+  mutable bool passed_over_ = false;
 };
 
 /// A rectangle of a texture.
