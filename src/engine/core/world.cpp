@@ -44,7 +44,7 @@ void detail::adopt_system(std::unique_ptr<System> system, void (*forget)()) {
 
 World::World(Options options) : options_{options} {
   if (current_world) throw FatalError{"a world already exists"};
-  keep_few_memory_pools();
+  keep_memory_lean();
   current_world = this;
   clock::detail::state = {};
   chance() = Random{options.seed};
@@ -136,11 +136,18 @@ void World::load_requested_scene() {
   return_free_memory();
 }
 
-void keep_few_memory_pools() {
+void keep_memory_lean() {
 #if defined(__GLIBC__)
   // glibc gives each new thread a pool of its own, up to eight a core, and keeps what each has held: the threads that
   // decode pictures and sounds would hold tens of megabytes between them. Two pools serve them as fast.
   mallopt(M_ARENA_MAX, 2);
+  // Left to itself, glibc raises the size from which a block gets pages of its own to that of the largest freed so
+  // far, and then keeps every freed picture, buffer and decoded clip in a pool where the next scene cannot reuse it.
+  // Fixed, such blocks go back to the system when they are freed; the pool's own top is given back once 4 MiB lie free.
+  constexpr int pages_of_their_own_from = 128 * 1024;
+  constexpr int given_back_from = 4 * 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, pages_of_their_own_from);
+  mallopt(M_TRIM_THRESHOLD, given_back_from);
 #endif
 }
 

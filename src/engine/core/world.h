@@ -64,8 +64,9 @@ private:
   bool suspended_ = false;
 };
 
-/// Keeps the allocator to a couple of memory pools however many threads there are; a world does it as it is made.
-void keep_few_memory_pools();
+/// Keeps the allocator lean: a couple of memory pools however many threads there are, and large blocks handed back
+/// as soon as they are freed. A world does it as it is made.
+void keep_memory_lean();
 /// Hands back to the system the free memory that the allocator keeps for itself, as a scene change leaves much of.
 void return_free_memory();
 
