@@ -6,6 +6,7 @@
 #include "game/flow/jugador.h"
 #include "game/house/passages.h"
 #include "game/player/fp_controller.h"
+#include "scenes/house/room.h"
 #include "support/in_the_house.h"
 #include "support/pointing.h"
 
@@ -56,6 +57,35 @@ TEST_F(Television, ItPlaysOneOfHisTapesWithItsChannelShownWhileThePlayerIsNear) 
     EXPECT_NEAR(player->time(), left_at, 0.2) << "and runs on from where he left it";
     run_for(0.3F);
     EXPECT_NEAR(player->audio_output->time(), player->time(), 0.1) << "with its sound";
+  }
+}
+
+TEST_F(Television, ItsTapeRunsWhereTheSetIsSeenOrHeardAndWaitsWhereItIsLostBehindWalls) {
+  const auto room = [](std::string_view name) {
+    return Room{&*std::ranges::find(room_plans(), name, &RoomPlan::name)};
+  };
+  struct Case {
+    std::string_view where;
+    Vec3 place;
+    bool runs;
+  };
+  const Room living = room("LivingRoom");
+  const std::vector<Case> cases{
+      {"in the living room", living.floor_point(), true},
+      {"in the hall, by its door", living.at(-2, -2.4F).position, true},
+      {"in the library, by its arch", living.at(-7.5F, -7).position, true},
+      {"in the bedroom above it", room("Bedroom").floor_point(), true},
+      {"in the front garden", room("FrontGarden").floor_point(), false},
+      {"in the box room", room("BoxRoom").floor_point(), false},
+      {"in the alcove", room("Alcove").floor_point(), false},
+  };
+  for (const Case& standing : cases) {
+    SCOPED_TRACE(standing.where);
+    find<Jugador>()->object().set_position(standing.place);
+    run_frames(3);
+    ASSERT_LT(distance(set->position(), standing.place), 14) << "within the reach of its speaker";
+    EXPECT_EQ(player->is_playing(), standing.runs);
+    EXPECT_EQ(player->audio_output->playing(), standing.runs);
   }
 }
 

@@ -30,6 +30,11 @@ float falloff(const SoundSettings& settings, float distance) {
                                            : spread * (1 - inverse_lerp(fading_from, settings.max_distance, distance));
 }
 
+bool behind_a_wall(const AudioSystem& audio, const AudioSource& source, Vec3 ears) {
+  return audio.muffling_layers != LayerMask{} &&
+         physics::line_is_blocked(source.position() + off_the_floor, ears, audio.muffling_layers, Triggers::ignore);
+}
+
 /// A playback as the speakers know it.
 struct Channel {
   std::shared_ptr<const Playback> playback;
@@ -69,9 +74,7 @@ void Channel::place(const AudioSystem& audio, const Pose& ears) {
 
   const double now = clock::detail::state.real_now;
   if (!muffling || now >= next_look) {
-    blocked = audio.muffling_layers != LayerMask{} &&
-              physics::line_is_blocked(source.position() + off_the_floor, ears.position, audio.muffling_layers,
-                                       Triggers::ignore);
+    blocked = behind_a_wall(audio, source, ears.position);
     next_look = now + muffling_look_seconds;
   }
   const float wanted = blocked ? 1 : 0;
@@ -82,6 +85,13 @@ void Channel::place(const AudioSystem& audio, const Pose& ears) {
 }
 
 }  // namespace
+
+float heard_gain(const AudioSource& source) {
+  const auto& audio = the<AudioSystem>();
+  const Vec3 ears = audio.ears().position;
+  const float gain = clamp01(source.volume) * falloff(source, distance(source.position(), ears));
+  return gain > 0 && behind_a_wall(audio, source, ears) ? gain * muffled_gain : gain;
+}
 
 class Speakers::Mix {
 public:

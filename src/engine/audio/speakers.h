@@ -8,6 +8,7 @@
 
 namespace encerrado {
 
+class AudioSource;
 class AudioSystem;
 
 /// Makes the world heard: `install<Speakers>()`. Without it the same things play for the same time, in silence.
@@ -35,5 +36,9 @@ private:
 
   std::unique_ptr<Mix> mix_;
 };
+
+/// How loud a positional source is where the ears are, from 0 to its volume, once the speakers have settled on the
+/// walls between: as it is mixed, but for a mixer group's compression. With or without speakers.
+float heard_gain(const AudioSource& source);
 
 }  // namespace encerrado

@@ -1,7 +1,10 @@
 #include "art/modelling/model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/speakers.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -32,23 +35,28 @@ constexpr PixelSize tube_size{256, 192};
 /// Far below the house, in the dark, where the tube's camera sees the tape and nothing else.
 constexpr Vec3 tube_place{60, -80, 60};
 
-/// Runs the tape while the player is near enough to see the glass or hear the set, and lets the tube draw a picture
-/// only when the tape has a new one for it, so that the rest of the house pays next to nothing for it: the tape waits,
-/// where nobody can tell, for him to come back. Away a while, the tape's file is let go, and the video libraries with
-/// it; the glass keeps its last picture, and when he comes back the tape goes on from there.
+/// Runs the tape while the player can see the glass or hear the set, and lets the tube draw a picture only when the
+/// tape has a new one for it, so that the rest of the house pays next to nothing for it: the tape waits, where nobody
+/// can tell, for him to come back. Away a while, the tape's file is let go, and the video libraries with it; the glass
+/// keeps its last picture, and when he comes back the tape goes on from there.
 class TubeWhileNear : public Component {
 public:
   Ref<VideoPlayer> tape;
   Ref<Camera> tube;
   Ref<Object> glass;
   Ref<Object> eyes;
+  Ref<AudioSource> speaker;
   float reach = 14;
   /// Seconds: he often steps out of reach and straight back.
   float let_go_after = 3;
+  /// The set's gain at his ears below which it goes unheard: there the tape, at -15 dBFS, reaches him at about
+  /// -49 dBFS, muffled and dulled by a wall, 17 dB or more under the house's own sounds, which are nowhere quieter
+  /// than -32 dBFS. In the rooms beside and above the living room the set is two to four times louder than this.
+  float faintest_heard = 0.02F;
 
   void on_frame() override {
-    if (!tape || !tape->clip || !tube || !glass || !eyes) return;
-    const bool near = distance(glass->position(), eyes->position()) < reach;
+    if (!tape || !tape->clip || !tube || !glass || !eyes || !speaker) return;
+    const bool near = can_tell();
     if (near && std::exchange(waiting_, false)) {
       if (std::exchange(let_go_, false)) tape->set_time(left_at_);
       tape->play();
@@ -75,6 +83,16 @@ public:
   }
 
 private:
+  /// Whether he sees the glass or hears the set.
+  bool can_tell() const {
+    const Vec3 at = glass->position();
+    const Vec3 from = eyes->position();
+    if (distance(at, from) >= reach) return false;
+    const LayerMask walls = the<AudioSystem>().muffling_layers;
+    const bool in_sight = walls == LayerMask{} || !physics::line_is_blocked(at, from, walls, Triggers::ignore);
+    return in_sight || heard_gain(*speaker) >= faintest_heard;
+  }
+
   /// Paused here, and so to be run on here; a tape stopped by anybody else stays stopped.
   bool waiting_ = false;
   float away_since_ = 0;
@@ -257,6 +275,7 @@ void add_television(HouseScene& scene) {
   near.reach = speaker.max_distance;
   near.glass = screen;
   near.eyes = scene.player.camera->object();
+  near.speaker = speaker;
   Object& dark = set.add_child("Dark screen", glass, {0, 180, 0});
   add_picture(dark, glass_size, nullptr, Color::hex(0x0B0D0F));
   dark.set_active(false);
