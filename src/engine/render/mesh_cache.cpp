@@ -1,8 +1,20 @@
 #include "engine/render/mesh_cache.h"
 
+#include <span>
+#include <string_view>
+
 #include "engine/render/fingerprint.h"
 
 namespace encerrado::detail {
+namespace {
+
+template <class T>
+std::size_t hash_of(std::span<const T> items) {
+  const auto bytes = std::as_bytes(items);
+  return std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+}  // namespace
 
 MeshCache& MeshCache::of(const Mesh& mesh) {
   if (!mesh.derived.cache) mesh.derived.cache = std::make_shared<MeshCache>(mesh);
@@ -17,14 +29,18 @@ void MeshCache::invalidate() {
 
 const Geometry& MeshCache::geometry() {
   if (geometry_.uploaded() && !geometry_stale_) return geometry_;
+  geometry_stale_ = false;
   std::vector<GpuVertex> vertices;
   vertices.reserve(mesh_.positions.size());
   for (std::size_t i = 0; i < mesh_.positions.size(); ++i) vertices.push_back(GpuVertex::of(mesh_, i));
   Mesh::Indices indices;
   for (const Mesh::Indices& part : mesh_.sub_meshes) indices.insert(indices.end(), part.begin(), part.end());
+  // An edit that comes back to what the buffers hold, as a still pose or a text that reads the same, uploads nothing.
+  const std::size_t contents = hash_of<GpuVertex>(vertices) ^ (hash_of<std::uint32_t>(indices) * 0x9E3779B97F4A7C15U);
+  if (geometry_.uploaded() && contents == uploaded_) return geometry_;
   geometry_.set_vertices(vertices);
   geometry_.set_indices(indices);
-  geometry_stale_ = false;
+  uploaded_ = contents;
   return geometry_;
 }
 

@@ -33,6 +33,8 @@ private:
   const Mesh& mesh_;
   Geometry geometry_;
   bool geometry_stale_ = true;
+  /// A hash of the bytes last uploaded.
+  std::size_t uploaded_ = 0;
   std::optional<std::vector<Triangle>> occluders_;
   std::optional<std::uint64_t> fingerprint_;
 };
