@@ -1,10 +1,13 @@
 #include "engine/video/picture_roll.h"
 
 #include <fmt/core.h>
+#include <sndfile.h>
 #include <stb_image_write.h>
 
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/platform/files.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr std::string_view magic = "PICROLL1";
 constexpr int largest_side = 4096;
 constexpr std::uint32_t most_pictures = 1 << 20;
+/// Well above the game's own sounds: a clip's sound goes on for as long as it is watched.
+constexpr double vorbis_quality = 0.6;
 
 void put(std::string& out, std::uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
@@ -77,6 +82,25 @@ void PictureRollWriter::close() {
   put(out, static_cast<std::uint32_t>(offset));
   for (const std::string& picture : pictures_) out += picture;
   if (!files::write_safely(path_, out)) throw std::runtime_error{fmt::format("cannot write {}", path_)};
+}
+
+void write_ogg(const std::string& path, const Samples& sound) {
+  SF_INFO format{.samplerate = sound.rate, .channels = sound.channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+  static std::mutex opening;  // the library keeps the outcome of an opening in globals
+  std::unique_lock lock{opening};
+  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{sf_open(path.c_str(), SFM_WRITE, &format), sf_close};
+  if (!file) throw std::runtime_error{sf_strerror(nullptr)};
+  lock.unlock();
+  double quality = vorbis_quality;
+  sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  // In blocks: the encoder puts what it is given on the stack.
+  constexpr std::size_t block = 8192;
+  for (std::size_t start = 0; start < sound.values.size(); start += block) {
+    const auto count = static_cast<sf_count_t>(std::min(block, sound.values.size() - start));
+    if (sf_write_short(file.get(), sound.values.data() + start, count) != count) {
+      throw std::runtime_error{sf_strerror(file.get())};
+    }
+  }
 }
 
 std::string sound_beside(const std::string& path) {

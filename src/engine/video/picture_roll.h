@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/bitmap.h"
 
 // A light kind of video file for short clips: JPEG pictures one after another in one file, behind a small header
@@ -39,6 +40,8 @@ private:
   std::vector<std::string> pictures_;
 };
 
+/// Writes a sound track as an ogg file, such as the one beside a picture roll. Throws if it cannot.
+void write_ogg(const std::string& path, const Samples& sound);
 /// The sound track that goes beside the picture roll at `path`.
 std::string sound_beside(const std::string& path);
 

@@ -1,20 +1,13 @@
 #include "art/bake/videos/soundtrack.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <mutex>
 
 #include "engine/core/assets.h"
 #include "engine/core/math.h"
 
 namespace encerrado::art {
 namespace {
-
-/// Well above the game's own sounds: a tape's sound is heard for as long as the player stands by the set.
-constexpr double vorbis_quality = 0.6;
 
 Samples decoded(std::string_view name) {
   const bool single = assets::exists(fmt::format("sounds/{}.ogg", name));
@@ -80,25 +73,6 @@ Samples Soundtrack::mixed(float seconds) const {
     samples.values[i * 2 + 1] = static_cast<std::int16_t>(right_[i] * scale * 32767);
   }
   return samples;
-}
-
-void write_ogg(const std::string& path, const Samples& sound) {
-  SF_INFO format{.samplerate = sound.rate, .channels = sound.channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-  static std::mutex opening;  // the library keeps the outcome of an opening in globals
-  std::unique_lock lock{opening};
-  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{sf_open(path.c_str(), SFM_WRITE, &format), sf_close};
-  if (!file) throw std::runtime_error{sf_strerror(nullptr)};
-  lock.unlock();
-  double quality = vorbis_quality;
-  sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-  // In blocks: the encoder puts what it is given on the stack.
-  constexpr std::size_t block = 8192;
-  for (std::size_t start = 0; start < sound.values.size(); start += block) {
-    const auto count = static_cast<sf_count_t>(std::min(block, sound.values.size() - start));
-    if (sf_write_short(file.get(), sound.values.data() + start, count) != count) {
-      throw std::runtime_error{sf_strerror(file.get())};
-    }
-  }
 }
 
 }  // namespace encerrado::art

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +26,5 @@ private:
   std::vector<float> left_;
   std::vector<float> right_;
 };
-
-/// Writes `sound` as an ogg file that the engine reads as it reads its sounds. Throws if it cannot.
-void write_ogg(const std::string& path, const Samples& sound);
 
 }  // namespace encerrado::art

@@ -1,6 +1,10 @@
 // His own short tapes, which the house's television plays: filmed in the intro's night scene.
 
+#include <fmt/core.h>
+
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "art/bake/cookbook.h"
 #include "art/bake/videos/night_filming.h"
