@@ -1,8 +1,11 @@
 #include "engine/video/video_file.h"
 
+#include <cmath>
 #include <memory>
 
+#include "engine/platform/files.h"
 #include "engine/video/ffmpeg.h"
+#include "engine/video/picture_roll.h"
 
 namespace encerrado::detail {
 namespace {
@@ -152,55 +155,11 @@ bool VideoFile::hand_over(VideoFrame frame) {
 
 void VideoFile::read() {
   try {
-    const ffmpeg::Hold hold;  // until the last picture is read: those handed over are the engine's own
-    const ffmpeg::Format format = ffmpeg::open(path_);
-    const int picture = ffmpeg::library().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (picture < 0) throw std::runtime_error{"it holds no pictures"};
-    const int sound = ffmpeg::library().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
-    const ffmpeg::Codec codec = open_decoder(*format, picture);
-    const AVStream& stream = *format->streams[picture];
-
-    VideoFacts facts;
-    facts.size = {codec->width, codec->height};
-    facts.frames_per_second =
-        av_q2d(ffmpeg::library().av_guess_frame_rate(format.get(), format->streams[picture], nullptr));
-    facts.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
-    if (sound >= 0 && with_sound_) facts.sound = decode_sound(path_, sound, [this] { return !stopping(); });
-    if (stopping()) return;
-    {
-      const std::scoped_lock lock{mutex_};
-      facts_ = std::move(facts);
-      known_ = true;
+    if (is_picture_roll(path_)) {
+      read_roll();
+    } else {
+      read_with_ffmpeg();
     }
-    news_.notify_all();
-
-    ffmpeg::Scaler scaler;
-    const double unit = av_q2d(stream.time_base);
-    const std::int64_t start = std::max<std::int64_t>(stream.start_time, 0);
-    // From the last picture that begins at `from_` or before it: the ones before that are passed over.
-    const double shown_for = 1 / std::max(facts_.frames_per_second, 1.0);
-    if (from_ > 0) {
-      ffmpeg::library().av_seek_frame(format.get(), picture, start + static_cast<std::int64_t>(from_ / unit),
-                                      AVSEEK_FLAG_BACKWARD);
-    }
-    long counted = 0;
-    decode(*format, *codec, picture, [&](AVFrame& frame) {
-      const std::int64_t stamp = frame.best_effort_timestamp;
-      const double time = stamp == AV_NOPTS_VALUE ? static_cast<double>(counted) * shown_for
-                                                  : static_cast<double>(stamp - start) * unit;
-      ++counted;
-      if (time + shown_for <= from_) return !stopping();
-      scaler.reset(ffmpeg::library().sws_getCachedContext(
-          scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
-          frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-      VideoFrame out;
-      out.picture = Bitmap{frame.width, frame.height};
-      std::uint8_t* rows[] = {out.picture.rgba.data()};
-      const int pitch[] = {frame.width * 4};
-      ffmpeg::library().sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, pitch);
-      out.time = time;
-      return hand_over(std::move(out));
-    });
     {
       const std::scoped_lock lock{mutex_};
       finished_ = true;
@@ -209,6 +168,80 @@ void VideoFile::read() {
   } catch (const std::exception& failure) {
     fail(failure.what());
   }
+}
+
+void VideoFile::publish(VideoFacts facts) {
+  {
+    const std::scoped_lock lock{mutex_};
+    facts_ = std::move(facts);
+    known_ = true;
+  }
+  news_.notify_all();
+}
+
+void VideoFile::read_roll() {
+  PictureRoll roll{path_};
+  VideoFacts facts;
+  facts.size = roll.size();
+  facts.frames_per_second = roll.frames_per_second();
+  facts.seconds = roll.count() / facts.frames_per_second;
+  const std::string sound = sound_beside(path_);
+  if (with_sound_ && files::exists(sound)) facts.sound = AudioClip{sound, sound}.decode();
+  if (stopping()) return;
+  const double rate = facts.frames_per_second;
+  publish(std::move(facts));
+  // From the last picture that begins at `from_` or before it.
+  const int first = std::clamp(static_cast<int>(std::floor(from_ * rate + 1e-6)), 0, roll.count());
+  for (int index = first; index < roll.count(); ++index) {
+    if (!hand_over({.time = index / rate, .picture = roll.picture(index)})) return;
+  }
+}
+
+void VideoFile::read_with_ffmpeg() {
+  const ffmpeg::Hold hold;  // until the last picture is read: those handed over are the engine's own
+  const ffmpeg::Format format = ffmpeg::open(path_);
+  const int picture = ffmpeg::library().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (picture < 0) throw std::runtime_error{"it holds no pictures"};
+  const int sound = ffmpeg::library().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
+  const ffmpeg::Codec codec = open_decoder(*format, picture);
+  const AVStream& stream = *format->streams[picture];
+
+  VideoFacts facts;
+  facts.size = {codec->width, codec->height};
+  facts.frames_per_second =
+      av_q2d(ffmpeg::library().av_guess_frame_rate(format.get(), format->streams[picture], nullptr));
+  facts.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
+  if (sound >= 0 && with_sound_) facts.sound = decode_sound(path_, sound, [this] { return !stopping(); });
+  if (stopping()) return;
+  publish(std::move(facts));
+
+  ffmpeg::Scaler scaler;
+  const double unit = av_q2d(stream.time_base);
+  const std::int64_t start = std::max<std::int64_t>(stream.start_time, 0);
+  // From the last picture that begins at `from_` or before it: the ones before that are passed over.
+  const double shown_for = 1 / std::max(facts_.frames_per_second, 1.0);
+  if (from_ > 0) {
+    ffmpeg::library().av_seek_frame(format.get(), picture, start + static_cast<std::int64_t>(from_ / unit),
+                                    AVSEEK_FLAG_BACKWARD);
+  }
+  long counted = 0;
+  decode(*format, *codec, picture, [&](AVFrame& frame) {
+    const std::int64_t stamp = frame.best_effort_timestamp;
+    const double time =
+        stamp == AV_NOPTS_VALUE ? static_cast<double>(counted) * shown_for : static_cast<double>(stamp - start) * unit;
+    ++counted;
+    if (time + shown_for <= from_) return !stopping();
+    scaler.reset(ffmpeg::library().sws_getCachedContext(
+        scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+        frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    VideoFrame out;
+    out.picture = Bitmap{frame.width, frame.height};
+    std::uint8_t* rows[] = {out.picture.rgba.data()};
+    const int pitch[] = {frame.width * 4};
+    ffmpeg::library().sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, pitch);
+    out.time = time;
+    return hand_over(std::move(out));
+  });
 }
 
 }  // namespace encerrado::detail

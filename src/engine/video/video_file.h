@@ -28,7 +28,8 @@ struct VideoFrame {
 };
 
 /// Reads a video file on a thread of its own: first what it holds and its whole sound track, then its pictures, a few
-/// ahead of the one on the screen. The video libraries are open only while it reads.
+/// ahead of the one on the screen. A picture roll is read by the engine itself; any other kind with the video
+/// libraries, which are open only while it reads.
 class VideoFile {
 public:
   /// From `from` seconds in, or as near before it as the file can begin; without the sound track if that is known.
@@ -53,6 +54,11 @@ private:
   static constexpr std::size_t ahead = 6;
 
   void read();
+  /// A picture roll, and the sound beside it.
+  void read_roll();
+  /// Any other kind, with the video libraries.
+  void read_with_ffmpeg();
+  void publish(VideoFacts facts);
   bool stopping() const;
   void fail(std::string why);
   /// False once the reader is to stop.

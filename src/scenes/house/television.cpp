@@ -110,8 +110,8 @@ struct Channel {
   std::string_view tape;
 };
 
-constexpr std::array channels{Channel{3, "videos/tape_lane.mp4"}, Channel{5, "videos/tape_car.mp4"},
-                              Channel{9, "videos/tape_him.mp4"}};
+constexpr std::array channels{Channel{3, "videos/tape_lane.roll"}, Channel{5, "videos/tape_car.roll"},
+                              Channel{9, "videos/tape_him.roll"}};
 
 /// The lit segments of a digit, from the top clockwise and the middle last, as they are seen from before the set.
 std::array<bool, 7> segments_of(int digit) {

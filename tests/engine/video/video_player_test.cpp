@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/texture.h"
+#include "engine/video/picture_roll.h"
 #include "engine/video/video_writer.h"
 #include "support/picture_test.h"
 #include "support/sound_test.h"
@@ -11,18 +12,31 @@ namespace {
 
 constexpr int rate = 10;
 
-/// A second of red and a second of blue, over a steady tone.
-std::string write_clip(const std::string& folder, bool with_sound = true) {
-  const std::string path = folder + "/clip.mp4";
+/// A second of red and a second of blue, over a steady tone: as an MP4 file, or as a picture roll with its sound
+/// beside it.
+std::string write_clip(const std::string& folder, std::string_view kind, bool with_sound = true) {
+  const std::string path = fmt::format("{}/clip.{}", folder, kind);
+  const auto picture = [](int i) { return Bitmap{32, 24, i < rate ? Color::hex(0xE02020) : Color::hex(0x2040E0)}; };
+  if (kind == "roll") {
+    PictureRollWriter writer{path, {.size = {64, 48}, .frames_per_second = rate}};
+    for (int i = 0; i < 2 * rate; ++i) writer.add(picture(i));
+    writer.close();
+    if (with_sound) write_ogg(sound_beside(path), tone(2)->decode());
+    return path;
+  }
   VideoWriter writer{path, {.size = {64, 48}, .frames_per_second = rate}};
-  for (int i = 0; i < 2 * rate; ++i) writer.add(Bitmap{32, 24, i < rate ? Color::hex(0xE02020) : Color::hex(0x2040E0)});
+  for (int i = 0; i < 2 * rate; ++i) writer.add(picture(i));
   if (with_sound) writer.set_sound(tone(2)->decode());
   writer.close();
   return path;
 }
 
-class VideoPlayerTest : public SoundTest {
+class VideoPlayerTest : public SoundTest, public testing::WithParamInterface<std::string_view> {
 public:
+  std::string write_clip(bool with_sound = true) {
+    return encerrado::write_clip(folder.path(), GetParam(), with_sound);
+  }
+
   VideoPlayer& player(const std::string& path) {
     auto& made = make<VideoPlayer>();
     made.source = VideoPlayer::Source::url;
@@ -42,8 +56,8 @@ public:
   std::vector<std::string> errors;
 };
 
-TEST_F(VideoPlayerTest, ShowsEachPictureInTurnWithItsSoundAndEnds) {
-  VideoPlayer& video = player(write_clip(folder.path()));
+TEST_P(VideoPlayerTest, ShowsEachPictureInTurnWithItsSoundAndEnds) {
+  VideoPlayer& video = player(write_clip());
   run_for(0.5F);
   EXPECT_EQ(prepared, 1);
   EXPECT_EQ(video.size(), (PixelSize{64, 48}));
@@ -65,8 +79,8 @@ TEST_F(VideoPlayerTest, ShowsEachPictureInTurnWithItsSoundAndEnds) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(VideoPlayerTest, LoopsAndPlaysSilentVideosSilently) {
-  VideoPlayer& video = player(write_clip(folder.path(), false));
+TEST_P(VideoPlayerTest, LoopsAndPlaysSilentVideosSilently) {
+  VideoPlayer& video = player(write_clip(false));
   video.looping = true;
   run_for(2.6F);
   EXPECT_EQ(ended, 1);
@@ -75,8 +89,8 @@ TEST_F(VideoPlayerTest, LoopsAndPlaysSilentVideosSilently) {
   EXPECT_LT(steady().both(), 0.01F);
 }
 
-TEST_F(VideoPlayerTest, ALoopReadsItsFileAgainButDecodesItsSoundTrackOnce) {
-  VideoPlayer& video = player(write_clip(folder.path()));
+TEST_P(VideoPlayerTest, ALoopReadsItsFileAgainButDecodesItsSoundTrackOnce) {
+  VideoPlayer& video = player(write_clip());
   video.looping = true;
   run_for(0.3F);
   const Sound track = video.audio_output->clip;
@@ -88,8 +102,8 @@ TEST_F(VideoPlayerTest, ALoopReadsItsFileAgainButDecodesItsSoundTrackOnce) {
   EXPECT_THAT(shown(video), LooksLike(Color::hex(0xE02020), 0.08F)) << "back at the start";
 }
 
-TEST_F(VideoPlayerTest, GoesOnFromAGivenTimeAfterAStopOrInTheMiddleOfPlaying) {
-  VideoPlayer& video = player(write_clip(folder.path()));
+TEST_P(VideoPlayerTest, GoesOnFromAGivenTimeAfterAStopOrInTheMiddleOfPlaying) {
+  VideoPlayer& video = player(write_clip());
   run_for(0.3F);
   video.stop();
   video.set_time(1.4);
@@ -107,15 +121,19 @@ TEST_F(VideoPlayerTest, GoesOnFromAGivenTimeAfterAStopOrInTheMiddleOfPlaying) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(VideoPlayerTest, AFileThatIsNoVideoIsReportedAndShowsNothing) {
-  files::write_safely(folder.path() + "/clip.mp4", "not a video");
-  VideoPlayer& video = player(folder.path() + "/clip.mp4");
+TEST_P(VideoPlayerTest, AFileThatIsNoVideoIsReportedAndShowsNothing) {
+  const std::string path = fmt::format("{}/clip.{}", folder.path(), GetParam());
+  files::write_safely(path, GetParam() == "roll" ? "PICROLL1 and then nothing" : "not a video");
+  VideoPlayer& video = player(path);
   run_for(0.2F);
   ASSERT_EQ(errors.size(), 1U);
-  EXPECT_THAT(errors[0], testing::HasSubstr("clip.mp4"));
+  EXPECT_THAT(errors[0], testing::HasSubstr(path));
   EXPECT_EQ(prepared, 0);
   EXPECT_FALSE(video.is_playing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, VideoPlayerTest, testing::Values("mp4", "roll"),
+                         [](const auto& kind) { return std::string{kind.param}; });
 
 }  // namespace
 }  // namespace encerrado

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "art/bake/cookbook.h"
 #include "art/car/car.h"
@@ -20,6 +21,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
+#include "engine/video/picture_roll.h"
 #include "engine/video/video_writer.h"
 #include "game/effects/old_screens.h"
 #include "scenes/exit/night_lane.h"
@@ -81,19 +83,29 @@ void wear(Bitmap& picture, const Wear& wear, Random& random);
 /// A picture of nothing but the snow of a tape that has run out, its lines torn sideways.
 Bitmap snow(PixelSize size, Random& random, float grey);
 
+/// The JPEG quality of a tape's pictures: they are worn already, and drawn small through the tube.
+inline constexpr int tape_quality = 85;
+
 /// Films the set, moving it with a director before each picture, who is told the time into the shot and says how far
-/// the eyes are open. A worn film has the tape's wear, and may run out.
+/// the eyes are open. A worn film has the tape's wear, and may run out. A path that ends in ".roll" is written as a
+/// picture roll, without sound; any other as an MP4 file.
 class Filming {
 public:
-  Filming(const std::string& path, PixelSize size, bool worn)
-      : studio_{size}, writer_{path, {.size = size, .frames_per_second = film_rate}}, size_{size}, worn_{worn} {}
+  Filming(const std::string& path, PixelSize size, bool worn) : studio_{size}, size_{size}, worn_{worn} {
+    if (path.ends_with(".roll")) {
+      writer_.emplace<PictureRollWriter>(
+          path, PictureRollWriter::Settings{.size = size, .frames_per_second = film_rate, .quality = tape_quality});
+    } else {
+      writer_.emplace<VideoWriter>(path, VideoWriter::Settings{.size = size, .frames_per_second = film_rate});
+    }
+  }
 
   void shoot(float seconds, const std::function<Wear(float)>& direct) {
     for (int frame = 0; frame < frames(seconds); ++frame) {
       const Wear worn = direct(static_cast<float>(frame) / film_rate);
       Bitmap picture = studio_.picture(1.0F / film_rate);
       if (worn_) wear(picture, worn, random_);
-      writer_.add(picture);
+      add(picture);
     }
     elapsed_ += seconds;
   }
@@ -102,22 +114,39 @@ public:
   void run_out(float seconds) {
     for (int frame = 0; frame < frames(seconds); ++frame) {
       const float t = static_cast<float>(frame) / film_rate;
-      writer_.add(snow(size_, random_, 1 - smooth(inverse_lerp(seconds * 0.6F, seconds, t))));
+      add(snow(size_, random_, 1 - smooth(inverse_lerp(seconds * 0.6F, seconds, t))));
     }
     elapsed_ += seconds;
   }
 
   float elapsed() const { return elapsed_; }
+  /// An MP4 file, with its sound track.
   void finish(Samples sound) {
-    writer_.set_sound(std::move(sound));
-    writer_.close();
+    std::get<VideoWriter>(writer_).set_sound(std::move(sound));
+    finish();
+  }
+  /// Without sound: a picture roll's is a file of its own beside it.
+  void finish() {
+    std::visit(
+        [](auto& writer) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(writer)>, std::monostate>) writer.close();
+        },
+        writer_);
   }
 
 private:
+  void add(const Bitmap& picture) {
+    std::visit(
+        [&](auto& writer) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(writer)>, std::monostate>) writer.add(picture);
+        },
+        writer_);
+  }
+
   static int frames(float seconds) { return static_cast<int>(std::lround(seconds * film_rate)); }
 
   Studio studio_;
-  VideoWriter writer_;
+  std::variant<std::monostate, VideoWriter, PictureRollWriter> writer_;
   PixelSize size_;
   bool worn_;
   Random random_{1994};
