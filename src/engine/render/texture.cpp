@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/core/assets.h"
@@ -58,6 +60,64 @@ void halve(const Bitmap& picture, Bitmap& half) {
   }
 }
 
+/// Opaque pictures whose tones survive five bits of red and blue and six of green are held in two bytes a texel
+/// rather than four. A tone moves by up to 4 of 255 in one texel; what matters to the eye is what remains once
+/// neighbouring texels blend, as they do a little farther off: over each 4 x 4 block, the mean error of its worst
+/// channel. On grain, wood and print the errors of neighbours cancel and that stays below a level; on slow gradients
+/// and flat mid-tones (skies, glows) they add up to the whole step and would show as bands.
+constexpr double most_block_error = 1.2;
+
+int to_bits(int value, int bits) {
+  const int most = (1 << bits) - 1;
+  return (value * most + 127) / 255;
+}
+
+int from_bits(int value, int bits) {
+  const int most = (1 << bits) - 1;
+  return (value * 255 + most / 2) / most;
+}
+
+bool fits_sixteen_bits(const Bitmap& picture) {
+  constexpr int block = 4;
+  if (picture.width < 16 * block || picture.height < 16 * block) return false;  // too small to matter
+  const auto* texel = picture.rgba.data();
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+    if (texel[i] != 255) return false;
+  }
+  double total = 0;
+  int blocks = 0;
+  for (int top = 0; top + block <= picture.height; top += block) {
+    for (int left = 0; left + block <= picture.width; left += block) {
+      int worst = 0;
+      for (int channel = 0; channel < 3; ++channel) {
+        const int bits = channel == 1 ? 6 : 5;
+        int error = 0;
+        for (int y = top; y < top + block; ++y) {
+          for (int x = left; x < left + block; ++x) {
+            const int value = texel[(static_cast<std::ptrdiff_t>(y) * picture.width + x) * 4 + channel];
+            error += from_bits(to_bits(value, bits), bits) - value;
+          }
+        }
+        worst = std::max(worst, std::abs(error));
+      }
+      total += worst;
+      ++blocks;
+    }
+  }
+  return total / (blocks * block * block) <= most_block_error;
+}
+
+/// Rewrites a level's texels as GL_UNSIGNED_SHORT_5_6_5, in the first half of its bytes.
+void pack_sixteen_bits(Bitmap& level) {
+  std::uint8_t* bytes = level.rgba.data();
+  const std::size_t texels = level.rgba.size() / 4;
+  for (std::size_t i = 0; i < texels; ++i) {
+    const auto packed = static_cast<std::uint16_t>(to_bits(bytes[i * 4], 5) << 11 | to_bits(bytes[i * 4 + 1], 6) << 5 |
+                                                   to_bits(bytes[i * 4 + 2], 5));
+    std::memcpy(bytes + i * 2, &packed, 2);
+  }
+}
+
 /// The threads that decode pictures for a first frame. They share the few memory pools that the process keeps, so more
 /// of them hold little more; beyond four they load no faster.
 constexpr std::size_t decoding_threads = 4;
@@ -101,6 +161,10 @@ void Texture::fill(std::vector<Bitmap>& levels) const {
   }
   std::ranges::copy(picture.rgba, levels.front().rgba.begin());
   for (std::size_t level = 1; level < levels.size(); ++level) halve(levels[level - 1], levels[level]);
+  // Pictures made while playing change too often to be judged, and those drawn without mipmaps are drawn near their
+  // own size, where every texel shows.
+  sixteen_bits_ = !asset_.empty() && sampling_.mipmaps && fits_sixteen_bits(levels.front());
+  if (sixteen_bits_) std::ranges::for_each(levels, pack_sixteen_bits);
 }
 
 Texture::Prepared::Prepared(bool ahead) {
@@ -233,33 +297,46 @@ void Texture::create() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   const PixelSize extent = size();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  held_in_sixteen_bits_ = sixteen_bits_;
+  const Layout layout = this->layout();
+  glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, extent.width, extent.height, 0, layout.format, layout.type, nullptr);
+}
+
+Texture::Layout Texture::layout() const {
+  if (sixteen_bits_) return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+  return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
 }
 
 void Texture::bind(int unit) const {
   Prepared::settle();
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!texture_) {
-    create();
+  std::vector<Bitmap> levels;
+  if (stale_ || !texture_) {
+    // The smaller levels are made here rather than by the device, which makes them far more slowly without a GPU.
+    levels = std::exchange(prepared_, {});
+    if (levels.empty()) fill(levels);
+    passed_over_ = false;
     stale_ = true;
+    if (texture_ && held_in_sixteen_bits_ != sixteen_bits_) texture_ = {};
   }
+  if (!texture_) create();
   glBindTexture(GL_TEXTURE_2D, texture_.name());
   upload_patches();
   if (!std::exchange(stale_, false)) return;
-  // The smaller levels are made here rather than by the device, which makes them far more slowly without a GPU.
-  std::vector<Bitmap> levels = std::exchange(prepared_, {});
-  if (levels.empty()) fill(levels);
-  passed_over_ = false;
+  const Layout layout = this->layout();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, layout.bytes);  // rows of two-byte texels may end between words
   const Bitmap& pixels = levels.front();
   if (std::exchange(discarded_, false)) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, pixels.width, pixels.height, 0, layout.format, layout.type,
+                 nullptr);
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, layout.format, layout.type, pixels.rgba.data());
   for (std::size_t level = 1; level < levels.size(); ++level) {
     const Bitmap& smaller = levels[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, smaller.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), layout.internal, smaller.width, smaller.height, 0,
+                 layout.format, layout.type, smaller.rgba.data());
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Texture::read_exactly(bool exactly) const {

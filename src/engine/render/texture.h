@@ -103,6 +103,14 @@ private:
     Bitmap pixels;
   };
 
+  /// How the device is given and keeps the pixels.
+  struct Layout {
+    unsigned internal;
+    unsigned format;
+    unsigned type;
+    int bytes;
+  };
+  Layout layout() const;
   /// Points at the variant of `own_asset_` with that suffix, if there is one.
   void choose_variant(std::string_view suffix);
   void upload_patches() const;
@@ -124,6 +132,9 @@ private:
   mutable std::vector<Bitmap> prepared_;
   /// Made ready once and not drawn: from then on decoded only when it is drawn.
   mutable bool passed_over_ = false;
+  /// Whether the levels last filled are packed in two bytes a texel, and whether the device's texture was made so.
+  mutable bool sixteen_bits_ = false;
+  mutable bool held_in_sixteen_bits_ = false;
 };
 
 /// A rectangle of a texture.

@@ -162,6 +162,44 @@ TEST_F(Drawing, FromAfarAPictureIsTheMeanOfItsTexelsAndNearByItsOwnTexels) {
   }
 }
 
+TEST_F(Drawing, AGrainyOpaquePictureIsHeldInFewerBitsAndLooksTheSameNearAndFar) {
+  // A page whose smaller levels have odd sides and a wallpaper may lose a little of each tone; a cobweb's soft edges
+  // and a sky's slow gradients are held as they are.
+  for (const auto& [asset, exact] : {std::pair{"textures/diary_page_1.png", false},
+                                     {"textures/red_damask.png", false},
+                                     {"textures/cobweb.png", true},
+                                     {"textures/night_sky.png", true}}) {
+    const auto loaded = Texture::load(asset);
+    const auto copy = std::make_shared<Texture>(loaded->read());
+    for (const float side : {90.0F, 9.0F}) {
+      const auto shot = [&](const std::shared_ptr<Texture>& texture) {
+        the<Overlay>().drawing.clear();
+        the<Overlay>().drawing.add(
+            [&](Painter& painter) { painter.rectangle(texture, {{0, 0}, {side * 1.6F, side}}, colors::white); });
+        return picture();
+      };
+      const Bitmap seen = shot(loaded);
+      const Bitmap wanted = shot(copy);
+      float worst = 0;
+      for (int y = 0; y < static_cast<int>(side); ++y) {
+        for (int x = 0; x < static_cast<int>(side * 1.6F); ++x) {
+          const Color a = seen.at(x, y);
+          const Color b = wanted.at(x, y);
+          worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+      }
+      if (exact) {
+        EXPECT_EQ(worst, 0) << asset << " at " << side;
+      } else {
+        if (side == 90) EXPECT_GT(worst, 0) << asset << " is held as it is";
+        EXPECT_LE(worst, 5.0F / 255) << asset << " at " << side;
+        EXPECT_LT(difference(seen, wanted), 1.5F / 255) << asset << " at " << side;
+      }
+    }
+  }
+  the<Overlay>().drawing.clear();
+}
+
 TEST_F(Drawing, ASkinFollowsItsBonesAndBlendShapesIntoView) {
   Object& body = Object::create("Body").set_position({0, 0, -5});
   Object& bone = body.add_child("Bone");
