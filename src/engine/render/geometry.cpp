@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
+
+#include "engine/core/error.h"
 
 namespace encerrado::detail {
 namespace {
@@ -45,6 +48,7 @@ Whole normalized(float value) {
 }  // namespace
 
 GpuVertex GpuVertex::of(const Mesh& mesh, std::size_t index) {
+  mesh.whole();  // what a static batch holds for it
   GpuVertex vertex{.position = mesh.positions[index], .uv = entry_or(mesh.uv, index, Vec2{0})};
   vertex.set_normal(entry_or(mesh.normals, index, axis::up));
   vertex.set_lightmap_uv(entry_or(mesh.lightmap_uv, index, Vec2{0}));
@@ -87,6 +91,23 @@ void Geometry::set_vertices(std::span<const GpuVertex> vertices) {
 void Geometry::set_indices(std::span<const std::uint32_t> indices) {
   bind();
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+}
+
+std::vector<GpuVertex> Geometry::vertices(std::size_t first, std::size_t count) const {
+  std::vector<GpuVertex> read(count);
+  if (count == 0) return read;
+  const std::span<std::byte> into = std::as_writable_bytes(std::span{read});
+  // On a binding of its own, so that those that draws rely on stay as they are.
+  glBindBuffer(GL_COPY_READ_BUFFER, vertices_.name());
+  const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, static_cast<GLintptr>(first * sizeof(GpuVertex)),
+                                        static_cast<GLsizeiptr>(into.size()), GL_MAP_READ_BIT);
+  if (mapped) {
+    std::memcpy(into.data(), mapped, into.size());
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+  }
+  glBindBuffer(GL_COPY_READ_BUFFER, 0);
+  if (!mapped) throw FatalError{"the device could not give back a vertex buffer"};
+  return read;
 }
 
 void Geometry::draw(std::size_t first_index, std::size_t index_count) const {

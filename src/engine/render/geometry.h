@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/gpu_object.h"
 #include "engine/render/mesh.h"
@@ -43,6 +44,8 @@ public:
   bool uploaded() const { return static_cast<bool>(array_); }
   void set_vertices(std::span<const GpuVertex> vertices);
   void set_indices(std::span<const std::uint32_t> indices);
+  /// What `set_vertices` gave, from the device: for the rare reader of data that is kept nowhere else.
+  std::vector<GpuVertex> vertices(std::size_t first, std::size_t count) const;
   void draw(std::size_t first_index, std::size_t index_count) const;
 
 private:

@@ -1,5 +1,8 @@
 #include "engine/render/lit_set.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -50,6 +53,36 @@ bool fits(const BakedPiece& piece, const Mesh& mesh) {
 
 }  // namespace
 
+LentChannels::LentChannels(Mesh& mesh, std::shared_ptr<const Geometry> batch, std::uint32_t first,
+                           std::vector<std::uint16_t> sources, std::vector<Kept> kept, bool normals)
+    : mesh_{mesh},
+      batch_{std::move(batch)},
+      first_{first},
+      sources_{std::move(sources)},
+      kept_{std::move(kept)},
+      normals_{normals} {}
+
+void LentChannels::give_back() {
+  // The mesh lets go of this at once, so that what it reads below comes from a mesh that lends nothing.
+  const std::shared_ptr<LentChannels> self = std::move(mesh_.derived.lent);
+  const std::size_t count = mesh_.positions.size();
+  mesh_.uv.resize(count);
+  mesh_.colors.resize(count);
+  if (normals_) mesh_.normals.resize(count);
+  const std::vector<GpuVertex> vertices = batch_->vertices(first_, sources_.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const GpuVertex& vertex = vertices[i];
+    mesh_.uv[sources_[i]] = vertex.uv;
+    mesh_.colors[sources_[i]].halves = vertex.color;
+    if (normals_) mesh_.normals[sources_[i]] = vertex.unpacked_normal();
+  }
+  for (const Kept& kept : kept_) {
+    mesh_.uv[kept.index] = kept.uv;
+    mesh_.colors[kept.index] = kept.color;
+    if (normals_) mesh_.normals[kept.index] = kept.normal;
+  }
+}
+
 bool StaticShape::describes(const MeshRenderer& renderer) const {
   const Object& object = renderer.object();
   return renderer.is_static && renderer.mesh.get() == mesh &&
@@ -75,6 +108,17 @@ LitSet::LitSet(const BakedLighting& lighting, const LightBake& bake, std::shared
   }
   lightmaps.push_back(std::move(lightmap));
   geometry.set_vertices(vertices);
+  // Only now, since the same mesh may be drawn by more than one of the set's renderers.
+  for (Lending& lending : lendings_) {
+    Mesh& mesh = *lending.mesh;
+    if (mesh.derived.lent) continue;
+    mesh.derived.lent = std::make_shared<LentChannels>(
+        mesh, shared_geometry_, lending.first, std::move(lending.sources), std::move(lending.kept), lending.normals);
+    std::vector<Vec2>{}.swap(mesh.uv);
+    std::vector<VertexColor>{}.swap(mesh.colors);
+    if (lending.normals) std::vector<Vec3>{}.swap(mesh.normals);
+  }
+  lendings_ = {};
 }
 
 LitSet::~LitSet() {
@@ -84,6 +128,7 @@ LitSet::~LitSet() {
 }
 
 void LitSet::add(MeshRenderer& renderer, const BakedPiece& piece, std::vector<GpuVertex>& vertices) {
+  renderer.mesh->whole();
   const Object& object = renderer.object();
   StaticShape& shape = shapes_.emplace_back(this, renderer.mesh.get(), object.matrix(), object.pose_version());
   const glm::mat3 turn = glm::transpose(inverse(glm::mat3{shape.to_world}));
@@ -97,6 +142,38 @@ void LitSet::add(MeshRenderer& renderer, const BakedPiece& piece, std::vector<Gp
   shape.chunks.shrink_to_fit();
   renderer.batched = &shape;
   members_.emplace_back(renderer);
+  if (renderer.mesh->sheds_into_batch) plan_lending(*renderer.mesh, shape, piece, first_vertex, vertices);
+}
+
+void LitSet::plan_lending(Mesh& mesh, const StaticShape& shape, const BakedPiece& piece, std::uint32_t first_vertex,
+                          const std::vector<GpuVertex>& vertices) {
+  const std::size_t count = mesh.positions.size();
+  if (count == 0 || count > std::numeric_limits<std::uint16_t>::max() + std::size_t{1} || mesh.uv.size() != count ||
+      mesh.colors.size() != count) {
+    return;
+  }
+  // Its normals come back from the batch's only if they are drawn from there as they were from the mesh: in the same
+  // space, and to the same step.
+  bool normals = mesh.normals.size() == count && glm::mat3{shape.to_world} == glm::mat3{1};
+  // What the batch does not hold as the mesh had it is kept here: vertices that the light's layout left out with a
+  // triangle of no area, and normals that would come back a step off.
+  std::vector<bool> keep(count, true);
+  Lending lending{.mesh = &mesh, .first = first_vertex};
+  lending.sources.reserve(piece.vertices.size());
+  for (std::size_t i = 0; i < piece.vertices.size(); ++i) {
+    const std::uint32_t source = piece.vertices[i].source;
+    lending.sources.push_back(static_cast<std::uint16_t>(source));
+    GpuVertex own;
+    own.set_normal(normals ? mesh.normals[source] : Vec3{0});
+    GpuVertex returned;
+    returned.set_normal(normals ? vertices[first_vertex + i].unpacked_normal() : Vec3{0});
+    keep[source] = keep[source] && own.normal != returned.normal;
+  }
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (keep[i]) lending.kept.push_back({i, normals ? mesh.normals[i] : Vec3{0}, mesh.uv[i], mesh.colors[i]});
+  }
+  lending.normals = normals;
+  lendings_.push_back(std::move(lending));
 }
 
 }  // namespace encerrado::detail

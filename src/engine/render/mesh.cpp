@@ -2,6 +2,7 @@
 
 #include <glm/gtc/packing.hpp>
 
+#include "engine/render/lit_set.h"
 #include "engine/render/mesh_cache.h"
 
 namespace encerrado {
@@ -15,8 +16,15 @@ VertexColor::operator Color() const {
           glm::unpackHalf1x16(halves[3])};
 }
 
+Mesh::Derived::Derived(const Derived& other) {
+  if (other.lent) other.lent->give_back();
+}
+
 Mesh::Derived& Mesh::Derived::operator=(const Derived& other) {
   if (&other == this) return *this;
+  if (other.lent) other.lent->give_back();
+  // What this mesh had lent is the old content's, which the copy replaces.
+  lent.reset();
   bounds = {};
   cache.reset();
   return *this;
@@ -41,6 +49,7 @@ void Mesh::add_quad(const std::array<Vec3, 4>& corners, Color color, Vec2 uv_min
 }
 
 void Mesh::clear() {
+  derived.lent.reset();
   positions.clear();
   normals.clear();
   uv.clear();
@@ -75,6 +84,10 @@ const Bounds& Mesh::bounds() const {
     for (const Vec3& position : positions) derived.bounds.include(position);
   }
   return derived.bounds;
+}
+
+void Mesh::whole() const {
+  if (derived.lent) derived.lent->give_back();
 }
 
 int Mesh::blend_shape_index(std::string_view name) const {

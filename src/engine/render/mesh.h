@@ -13,7 +13,8 @@ namespace encerrado {
 
 namespace detail {
 class MeshCache;
-}
+class LentChannels;
+}  // namespace detail
 
 /// The bones that move one vertex. The weights add up to 1.
 struct SkinWeights {
@@ -44,6 +45,20 @@ struct VertexColor {
 /// A channel other than `positions` holds one entry for each vertex, or none.
 struct Mesh {
   using Indices = std::vector<std::uint32_t>;
+
+  /// For the renderer: what it has worked out from this mesh. A copy starts without, and a mesh that is copied takes
+  /// back first what it has lent (which is why this comes before the channels that are copied after it).
+  struct Derived {
+    Derived() = default;
+    Derived(const Derived& other);
+    Derived& operator=(const Derived& other);
+
+    Bounds bounds;
+    std::shared_ptr<detail::MeshCache> cache;
+    /// The channels that a static batch holds in its place (see `sheds_into_batch`).
+    std::shared_ptr<detail::LentChannels> lent;
+  };
+  mutable Derived derived;
 
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
@@ -77,16 +92,13 @@ struct Mesh {
   /// -1 if there is none of that name.
   int blend_shape_index(std::string_view name) const;
 
-  /// For the renderer: what it has worked out from this mesh. A copy starts without.
-  struct Derived {
-    Derived() = default;
-    Derived(const Derived& /*other*/) {}
-    Derived& operator=(const Derived& other);
-
-    Bounds bounds;
-    std::shared_ptr<detail::MeshCache> cache;
-  };
-  mutable Derived derived;
+  /// Made anew for one scene and kept by its renderer alone, as a room's furniture is. Once a static batch holds it,
+  /// its uv, colours and (where they come back to the same step) normals stay only in the batch's copy on the device,
+  /// and come back from there when something else is to read them (`whole`): the batch is rebuilt, or the renderer
+  /// leaves it. Such a mesh is not edited once it is drawn.
+  bool sheds_into_batch = false;
+  /// Brings back what a static batch holds for it, if it holds anything.
+  void whole() const;
 };
 
 }  // namespace encerrado

@@ -18,6 +18,8 @@ void Decorator::decorate(House& house, Room& room, void (*furnish)(Decorator&)) 
   Decorator decorator{house, room, model};
   furnish(decorator);
 
+  // Made anew at each load, and drawn by its renderer alone.
+  for (art::Model::Part* part : {&model.body, &model.shadowless}) part->mesh->sheds_into_batch = true;
   Object& furniture = room.object->add_child("Furniture").set_layer(layer::EstaticoLigeroAlSonido);
   art::show(furniture, model);
   if (!model.solids.empty()) art::add_colliders(furniture, model);

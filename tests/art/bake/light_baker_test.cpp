@@ -1,6 +1,7 @@
 #include "art/bake/light/light_baker.h"
 
 #include "engine/render/environment.h"
+#include "engine/render/geometry.h"
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_light.h"
@@ -34,9 +35,12 @@ public:
 
   void bake() {
     BakedLight baked = bake_light(LightScene::capture(lighting), Effort::full());
-    lighting.adopt(detail::LightBake::decode(baked.bake.encode()).value(),
-                   std::make_shared<Texture>(std::move(baked.lightmap), Sampling::flat()));
+    encoded = baked.bake.encode();
+    lightmap = std::make_shared<Texture>(std::move(baked.lightmap), Sampling::flat());
+    adopt_again();
   }
+  /// The last bake, with no new look at the scene.
+  void adopt_again() { lighting.adopt(detail::LightBake::decode(encoded).value(), lightmap); }
 
   float brightness(Vec3 point, Vec3 from) {
     camera->object().set_position(from).look_at(point, axis::forward);
@@ -48,6 +52,8 @@ public:
   BakedLighting& lighting = house.add<BakedLighting>("rooms");
   std::shared_ptr<Material> plaster = Material::lit(nullptr, Color::grey(0.5F));
   Ref<Light> lamp;
+  std::string encoded;
+  std::shared_ptr<Texture> lightmap;
 };
 
 TEST_F(BakedRooms, LightFallsOffBouncesIntoShadowsAndDoesNotLeakThroughTheWall) {
@@ -88,6 +94,64 @@ TEST_F(BakedRooms, WhatIsSwitchedOffTakesLightButCastsNoShadow) {
   EXPECT_GT(brightness({-2, 1.05F, 0}, {-2, 2, 0}), open + 0.1F);
   shelf.move_by({4, 0, 0});
   EXPECT_LT(brightness({2, 1.05F, 0}, {2, 2, 0}), 0.03F) << "moved, it takes the light of the dark room";
+}
+
+/// A room's furniture is made anew at each load and drawn by its renderer alone: its batch keeps its channels.
+TEST_F(BakedRooms, FurnitureLendsItsChannelsToTheBatchAndGetsThemBackToBeBatchedAgainOrToLeave) {
+  MeshRenderer& shelf = block({-2, 1, 0}, {1, 0.1F, 1});
+  Mesh& mesh = *shelf.mesh;
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const auto step = static_cast<float>(i);
+    mesh.normals[i] = normalized(mesh.normals[i] + 0.3F * Vec3{std::sin(step), std::cos(1.7F * step), 0.2F});
+    mesh.uv[i] = {0.37F * step, 1 - 0.11F * step};
+    mesh.colors[i] = Color{0.5F + 0.01F * step, 0.9F, 0.2F, 1};
+  }
+  // One whose step is off once it has been rounded twice, as the batch's copy is.
+  const auto rounded = [](Vec3 normal) {
+    detail::GpuVertex vertex;
+    vertex.set_normal(normal);
+    return vertex;
+  };
+  for (int i = 1; i < 100000; ++i) {
+    const Vec3 normal = normalized(Vec3{1, 0.001F * static_cast<float>(i), 0.5F});
+    if (rounded(rounded(rounded(normal).unpacked_normal()).unpacked_normal()).normal != rounded(normal).normal) {
+      mesh.normals[0] = normal;
+      break;
+    }
+  }
+  // A triangle of no area has no light laid out, so the batch leaves its vertices out.
+  const auto lone = static_cast<std::uint32_t>(mesh.positions.size());
+  mesh.positions.insert(mesh.positions.end(), 3, Vec3{0.1F});
+  mesh.normals.insert(mesh.normals.end(), 3, axis::forward);
+  mesh.uv.insert(mesh.uv.end(), 3, Vec2{0.25F});
+  mesh.colors.insert(mesh.colors.end(), 3, colors::red);
+  mesh.sub_meshes.front().insert(mesh.sub_meshes.front().end(), {lone, lone + 1, lone + 2});
+  mesh.sheds_into_batch = true;
+  const Mesh made = mesh;
+  const auto drawn_alike = [&made](const Mesh& now) {
+    for (std::size_t i = 0; i < made.positions.size(); ++i) {
+      const detail::GpuVertex was = detail::GpuVertex::of(made, i);
+      const detail::GpuVertex is = detail::GpuVertex::of(now, i);
+      if (was.normal != is.normal || was.uv != is.uv || was.color != is.color) return false;
+    }
+    return true;
+  };
+
+  bake();
+  EXPECT_TRUE(mesh.uv.empty() && mesh.colors.empty()) << "the batch holds them";
+  const float lit = brightness({-2, 1.05F, 0}, {-2, 2, 0});
+  adopt_again();  // the new batch is built after the old one is let go
+  EXPECT_TRUE(mesh.uv.empty()) << "lent again";
+  EXPECT_EQ(brightness({-2, 1.05F, 0}, {-2, 2, 0}), lit);
+  EXPECT_TRUE(drawn_alike(Mesh{mesh})) << "a copy takes them back";
+
+  adopt_again();
+  shelf.object().move_by({4, 0, 0});
+  brightness({2, 1.05F, 0}, {2, 2, 0});
+  ASSERT_EQ(mesh.uv.size(), made.positions.size()) << "drawn on its own, it has them back";
+  EXPECT_EQ(mesh.uv, made.uv);
+  EXPECT_EQ(mesh.colors, made.colors);
+  EXPECT_TRUE(drawn_alike(mesh));
 }
 
 TEST_F(BakedRooms, TheRoomBehindTheWallIsNotDrawnAndTheRestIsOneDraw) {

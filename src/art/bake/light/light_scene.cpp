@@ -61,6 +61,7 @@ void add_faces(Piece& piece, const MeshRenderer& renderer, std::uint32_t sub_mes
 
 Piece piece_of(const MeshRenderer& renderer, const BakedLighting& set, Albedos& albedos) {
   const Mesh& mesh = *renderer.mesh;
+  mesh.whole();  // its colours are read
   const Mat4& to_world = renderer.object().matrix();
   const glm::mat3 turn = glm::transpose(inverse(glm::mat3{to_world}));
   Piece piece{.key = detail::placement_key(renderer),
