@@ -145,7 +145,7 @@ void keep_memory_lean() {
   // far, and then keeps every freed picture, buffer and decoded clip in a pool where the next scene cannot reuse it.
   // Fixed, such blocks go back to the system when they are freed. The pool's own top is given back only once 32 MiB
   // lie free, and after each scene change: given back sooner, a heavy frame takes the same pages back at a cost.
-  constexpr int pages_of_their_own_from = 1024 * 1024;
+  constexpr int pages_of_their_own_from = 128 * 1024;
   constexpr int given_back_from = 32 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, pages_of_their_own_from);
   mallopt(M_TRIM_THRESHOLD, given_back_from);
