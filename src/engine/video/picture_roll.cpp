@@ -1,15 +1,13 @@
 #include "engine/video/picture_roll.h"
 
 #include <fmt/core.h>
-#include <sndfile.h>
 #include <stb_image_write.h>
 
 #include <array>
 #include <filesystem>
-#include <memory>
-#include <mutex>
 #include <stdexcept>
 
+#include "engine/audio/ogg_writer.h"
 #include "engine/platform/files.h"
 
 namespace encerrado {
@@ -85,22 +83,7 @@ void PictureRollWriter::close() {
 }
 
 void write_ogg(const std::string& path, const Samples& sound) {
-  SF_INFO format{.samplerate = sound.rate, .channels = sound.channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-  static std::mutex opening;  // the library keeps the outcome of an opening in globals
-  std::unique_lock lock{opening};
-  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{sf_open(path.c_str(), SFM_WRITE, &format), sf_close};
-  if (!file) throw std::runtime_error{sf_strerror(nullptr)};
-  lock.unlock();
-  double quality = vorbis_quality;
-  sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-  // In blocks: the encoder puts what it is given on the stack.
-  constexpr std::size_t block = 8192;
-  for (std::size_t start = 0; start < sound.values.size(); start += block) {
-    const auto count = static_cast<sf_count_t>(std::min(block, sound.values.size() - start));
-    if (sf_write_short(file.get(), sound.values.data() + start, count) != count) {
-      throw std::runtime_error{sf_strerror(file.get())};
-    }
-  }
+  OggWriter{path, sound.rate, sound.channels, vorbis_quality}.write(sound.values);
 }
 
 std::string sound_beside(const std::string& path) {

@@ -1,10 +1,8 @@
 #include "art/bake/sounds/kit/shelf.h"
 
 #include <fmt/core.h>
-#include <sndfile.h>
 
-#include <memory>
-#include <mutex>
+#include "engine/audio/ogg_writer.h"
 
 namespace encerrado::art::sounds {
 namespace {
@@ -57,17 +55,7 @@ void trim(std::vector<Wave>& channels) {
 }
 
 void write_ogg(const std::string& path, const std::vector<Wave>& channels, int rate) {
-  SF_INFO format{
-      .samplerate = rate, .channels = static_cast<int>(channels.size()), .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-  static std::mutex opening;  // the library keeps the outcome of an opening in globals
-  std::unique_lock lock{opening};
-  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{sf_open(path.c_str(), SFM_WRITE, &format), sf_close};
-  if (!file) throw std::runtime_error{sf_strerror(nullptr)};
-  lock.unlock();
-  double quality = vorbis_quality;
-  sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-
-  // In blocks: the encoder puts what it is given on the stack.
+  OggWriter ogg{path, rate, static_cast<int>(channels.size()), vorbis_quality};
   constexpr std::size_t block_frames = 4096;
   const std::size_t frames = channels.front().samples.size();
   for (std::size_t start = 0; start < frames; start += block_frames) {
@@ -75,9 +63,7 @@ void write_ogg(const std::string& path, const std::vector<Wave>& channels, int r
     for (std::size_t i = start; i < std::min(start + block_frames, frames); ++i) {
       for (const Wave& wave : channels) block.push_back(wave.samples[i]);
     }
-    if (sf_write_float(file.get(), block.data(), std::ssize(block)) != std::ssize(block)) {
-      throw std::runtime_error{sf_strerror(file.get())};
-    }
+    ogg.write(block);
   }
 }
 
