@@ -175,15 +175,6 @@ TEST_F(KnifeRage, ANewRunStartsClean) {
   EXPECT_NE(wall_texture(), stained);
 }
 
-/// The house drawn in a small hidden window, every frame, as the game does.
-class Drawn : public WorldTest {
-public:
-  Drawn() {
-    install<Window>(Window::Options{.size = {160, 90}, .hidden = true});
-    install<Graphics>();
-  }
-};
-
 using RageLooks = InTheHouse<Drawn>;
 
 TEST_F(RageLooks, AreReadyBeforeTheKnifeIsTaken) {

@@ -89,6 +89,31 @@ TEST_F(Television, ItsTapeRunsWhereTheSetIsSeenOrHeardAndWaitsWhereItIsLostBehin
   }
 }
 
+using DrawnTelevision = InTheHouse<Drawn>;
+
+TEST_F(DrawnTelevision, ItsTubeDrawsTheTapeOnlyWhileTheGlassIsInView) {
+  const Ref<Object> set = find_named("Television");
+  const Ref<Camera> tube = find_named("Tube")->get<Camera>();
+  const Ref<VideoPlayer> player = find<RandomVideoPlayer>()->videoPlayer;
+  find<Jugador>()->object().set_position(set->to_world({0, 0.1F, 2.5F}));
+  const auto tube_drawn_in = [&](int frames) {
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      run_frames(1);
+      drawn += tube->enabled() ? 1 : 0;
+    }
+    return drawn;
+  };
+  aim_at(set->position());
+  EXPECT_GE(tube_drawn_in(30), 2) << "a picture for each of the tape's";
+  aim_at(set->to_world({0, 0.1F, 6}));
+  tube_drawn_in(2);
+  EXPECT_EQ(tube_drawn_in(30), 0) << "with his back to it";
+  EXPECT_TRUE(player->is_playing()) << "while the tape runs on, heard";
+  aim_at(set->position());
+  EXPECT_EQ(tube_drawn_in(2), 1) << "and as soon as it comes back into view, the tape's latest";
+}
+
 TEST_F(Television, ItsKnobsTurnTheTapesWearAndTheTubesLines) {
   set->get<action_f>()->accion_general();
   run_frames(1);

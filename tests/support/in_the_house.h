@@ -1,10 +1,21 @@
 #pragma once
 
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "game/flow/puerta_final.h"
 #include "scenes/scenes.h"
 #include "support/world_test.h"
 
 namespace encerrado {
+
+/// Drawn in a small hidden window, every frame, as the game draws.
+class Drawn : public WorldTest {
+public:
+  Drawn() {
+    install<Window>(Window::Options{.size = {160, 90}, .hidden = true});
+    install<Graphics>();
+  }
+};
 
 /// The shipped house, loaded and a second on, with the player awake in the bedroom. It has a final door to count
 /// for even before the house stands one.

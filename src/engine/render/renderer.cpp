@@ -1,6 +1,16 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/clock.h"
+
 namespace encerrado {
+
+bool Renderer::seen_lately() const {
+  return clock::frame() - seen_in_frame_ <= 1;
+}
+
+void Renderer::mark_seen() {
+  seen_in_frame_ = clock::frame();
+}
 
 Material& Renderer::own_material(std::size_t slot) {
   std::shared_ptr<Material>& material = materials.at(slot);

@@ -38,8 +38,14 @@ public:
   /// Asked of every renderer in every frame, for which a dynamic cast is too slow.
   virtual MeshRenderer* as_mesh_renderer() { return nullptr; }
 
+  /// Whether the camera on the screen had it in view when it last drew, in this frame or the one before.
+  bool seen_lately() const;
+  /// For the renderer: the camera on the screen has it in view in this frame.
+  void mark_seen();
+
 private:
   std::vector<std::weak_ptr<Material>> copies_;
+  std::int64_t seen_in_frame_ = -2;
 };
 
 class MeshRenderer : public Renderer {

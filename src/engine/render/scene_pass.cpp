@@ -41,7 +41,9 @@ float distance_to_centre(Vec3 eye, const Sighting& sighting) {
 
 void ScenePass::draw(const Camera& camera, RenderTarget& target) {
   begin(camera);
+  const bool on_screen = !camera.target;
   for (const Sighting& sighting : visibility_.look(camera, view_projection_, eye_.position)) {
+    if (on_screen) sighting.renderer->mark_seen();
     if (!sighting.chunk) {
       add_moving(sighting);
       add_shadow(sighting);

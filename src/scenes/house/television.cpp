@@ -36,9 +36,9 @@ constexpr PixelSize tube_size{256, 192};
 constexpr Vec3 tube_place{60, -80, 60};
 
 /// Runs the tape while the player can see the glass or hear the set, and lets the tube draw a picture only when the
-/// tape has a new one for it, so that the rest of the house pays next to nothing for it: the tape waits, where nobody
-/// can tell, for him to come back. Away a while, the tape's file is let go, and the video libraries with it; the glass
-/// keeps its last picture, and when he comes back the tape goes on from there.
+/// tape has a new one for it and the glass is in view, so that the rest of the house pays next to nothing for it: the
+/// tape waits, where nobody can tell, for him to come back. Away a while, the tape's file is let go, and the video
+/// libraries with it; the glass keeps its last picture, and when he comes back the tape goes on from there.
 class TubeWhileNear : public Component {
 public:
   Ref<VideoPlayer> tape;
@@ -78,11 +78,19 @@ public:
     const long drawn = graphics ? graphics->pictures_drawn() : 0;
     if (std::exchange(shown_, tape->frame()) != tape->frame()) asked_at_.reset();
     const bool due = !asked_at_ || !graphics || drawn == *asked_at_;
-    if (near && due && !asked_at_) asked_at_ = drawn;
-    tube->set_enabled(near && due);
+    // Nor while the glass is out of the player's view: the first frame that has it in view shows the last picture
+    // drawn, and the next the tape's latest.
+    const bool looked_at = !graphics || !graphics->draws_every_frame || glass_in_view();
+    if (near && looked_at && due && !asked_at_) asked_at_ = drawn;
+    tube->set_enabled(near && looked_at && due);
   }
 
 private:
+  bool glass_in_view() const {
+    const Ref renderer = glass->get<Renderer>();
+    return !renderer || renderer->seen_lately();
+  }
+
   /// Whether he sees the glass or hears the set.
   bool can_tell() const {
     const Vec3 at = glass->position();

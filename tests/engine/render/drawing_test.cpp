@@ -94,6 +94,22 @@ TEST_F(Drawing, WhatAWallHidesIsNotDrawnButWhatPeepsPastItIs) {
   EXPECT_THAT(seen_at({0, 0, 2}), LooksLike(green));
 }
 
+TEST_F(Drawing, ARendererKnowsWhetherTheScreensCameraHadItInViewLately) {
+  MeshRenderer& ahead = card({-1.2F, 0, 3}, blue, 0.5F);
+  MeshRenderer& behind = card({0, 0, -3}, green);
+  MeshRenderer& walled_off = card({3, 0, 4}, colors::red, 0.3F);
+  card({1.5F, 0, 2}, blue);
+  EXPECT_FALSE(ahead.seen_lately()) << "nothing is seen before a picture is drawn";
+  picture();
+  EXPECT_TRUE(ahead.seen_lately());
+  EXPECT_FALSE(behind.seen_lately());
+  EXPECT_FALSE(walled_off.seen_lately()) << "hidden by a nearer wall";
+  run_frames(1);
+  EXPECT_TRUE(ahead.seen_lately()) << "in the frame after";
+  run_frames(1);
+  EXPECT_FALSE(ahead.seen_lately()) << "and no longer";
+}
+
 TEST_F(Drawing, FogAndSeeThroughThingsBlendFromFarToNear) {
   card({0, 0, 1}, colors::red.with_alpha(0.5F)).materials[0]->blend = Blend::alpha;
   card({0, 0, 2}, green.with_alpha(0.5F)).materials[0]->blend = Blend::alpha;
