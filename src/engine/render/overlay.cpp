@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/material.h"
@@ -14,11 +15,25 @@ void Painter::triangles(const std::shared_ptr<Texture>& texture, std::span<const
     flush();
     material_->set_texture(texture);
   }
+  // The corners that two triangles of a quad share are shaded once: a page of letters is mostly quads.
+  constexpr std::size_t looked_back = 4;
   for (const Vertex& vertex : vertices) {
-    batch_.sub_meshes.front().push_back(static_cast<std::uint32_t>(batch_.positions.size()));
+    const VertexColor color = vertex.color;
+    const std::size_t count = batch_.positions.size();
+    std::size_t index = count;
+    for (std::size_t earlier = count; earlier > count - std::min(count, looked_back); --earlier) {
+      const std::size_t at = earlier - 1;
+      if (batch_.positions[at] == Vec3{vertex.position, 0} && batch_.uv[at] == vertex.uv &&
+          batch_.colors[at] == color) {
+        index = at;
+        break;
+      }
+    }
+    batch_.sub_meshes.front().push_back(static_cast<std::uint32_t>(index));
+    if (index < count) continue;
     batch_.positions.emplace_back(vertex.position, 0);
     batch_.uv.push_back(vertex.uv);
-    batch_.colors.push_back(vertex.color);
+    batch_.colors.push_back(color);
   }
 }
 
