@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/render_target.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
 #include "game/effects/old_screens.h"
@@ -112,6 +113,8 @@ TEST_F(DrawnTelevision, ItsTubeDrawsTheTapeOnlyWhileTheGlassIsInView) {
   EXPECT_TRUE(player->is_playing()) << "while the tape runs on, heard";
   aim_at(set->position());
   EXPECT_EQ(tube_drawn_in(2), 1) << "and as soon as it comes back into view, the tape's latest";
+  const Bitmap picture = tube->target->read();
+  EXPECT_GT(*std::ranges::max_element(picture.rgba), 40) << "which is no black glass";
 }
 
 TEST_F(Television, ItsKnobsTurnTheTapesWearAndTheTubesLines) {
