@@ -1,5 +1,8 @@
 #include "engine/render/occlusion.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace encerrado::detail {
 namespace {
 
@@ -41,6 +44,7 @@ void OcclusionBuffer::begin(const Mat4& view_projection, Vec3 eye) {
   to_pixels_ = viewport * view_projection;
   eye_ = eye;
   nearness_ = {};
+  farthest_ = {};
 }
 
 template <class Visit>
@@ -54,9 +58,14 @@ bool OcclusionBuffer::scan(const Triangle& projected, float margin, Visit&& visi
   const Vec3 nearness = (edges[0] + edges[1] + edges[2]) / volume;
 
   std::pair rows{0, height - 1};
+  // Past its edges the plane of a face seen almost edge on runs far nearer than the face: it is read within the
+  // triangle's outline on the screen.
+  Vec2 lowest{-1e9F};
+  Vec2 highest{1e9F};
   if (std::min({a.z, b.z, c.z}) > least_depth) {
-    const auto [low, high] = std::minmax({a.y / a.z, b.y / b.z, c.y / c.z});
-    rows = pixels_between(low - margin, high + margin, height);
+    lowest = glm::min(glm::min(Vec2{a} / a.z, Vec2{b} / b.z), Vec2{c} / c.z);
+    highest = glm::max(glm::max(Vec2{a} / a.z, Vec2{b} / b.z), Vec2{c} / c.z);
+    rows = pixels_between(lowest.y - margin, highest.y + margin, height);
   }
   std::array<Vec2, 3> crossings;  // the x at which each edge crosses row y is dot(crossing, (y, 1))
   for (std::size_t i = 0; i < 3; ++i) {
@@ -67,8 +76,9 @@ bool OcclusionBuffer::scan(const Triangle& projected, float margin, Visit&& visi
   }
   for (int row = rows.first; row <= rows.second; ++row) {
     const auto y = static_cast<float>(row);
-    float left = 0;
-    float right = width;
+    // Grown edges meet far beyond a thin triangle's sharp corners: its outline bounds them too.
+    float left = std::max(0.0F, lowest.x - margin);
+    float right = std::min(static_cast<float>(width), highest.x + margin);
     for (std::size_t i = 0; i < 3; ++i) {
       const float x = crossings[i].x * y + crossings[i].y;
       if (edges[i].x > 0) {
@@ -78,7 +88,8 @@ bool OcclusionBuffer::scan(const Triangle& projected, float margin, Visit&& visi
       }
     }
     const auto [first, last] = pixels_between(left, right, width);
-    if (first <= last && visit(row, first, last, nearness.y * y + nearness.z, nearness.x)) return true;
+    const float start = nearness.y * std::clamp(y, lowest.y, highest.y) + nearness.z;
+    if (first <= last && visit(row, first, last, Span{start, nearness.x, lowest.x, highest.x})) return true;
   }
   return false;
 }
@@ -89,9 +100,15 @@ void OcclusionBuffer::add(std::span<const Triangle> triangles, const Mat4& to_wo
   for (const Triangle& triangle : triangles) {
     const Triangle projected{project(to_pixels, triangle[0]), project(to_pixels, triangle[1]),
                              project(to_pixels, triangle[2])};
-    scan(projected, seam_overlap, [this](int row, int first, int last, float start, float slope) {
+    scan(projected, seam_overlap, [this](int row, int first, int last, const Span& span) {
       float* pixels = nearness_[row].data();
-      for (int x = first; x <= last; ++x) pixels[x] = std::max(pixels[x], start + slope * static_cast<float>(x));
+      for (int piece = first / piece_width; piece <= last / piece_width; ++piece) {
+        const int begins = piece * piece_width;
+        for (int x = std::max(first, begins); x <= std::min(last, begins + piece_width - 1); ++x) {
+          pixels[x] = std::max(pixels[x], span.start + span.slope * static_cast<float>(x));
+        }
+        farthest_[row][piece] = *std::min_element(pixels + begins, pixels + begins + piece_width);
+      }
       return false;
     });
   }
@@ -120,26 +137,68 @@ bool OcclusionBuffer::hides(const Bounds& box) const {
   // Most boxes are settled by their outline and their nearest corner alone.
   const auto [left, right] = pixels_between(on_screen.min.x - 1, on_screen.max.x + 1, width);
   const auto [bottom, top] = pixels_between(on_screen.min.y - 1, on_screen.max.y + 1, height);
+  const Span level{nearest, 0, 0, 0};
   for (int row = bottom; row <= top; ++row) {
-    int open = 0;
-    for (int x = left; x <= right; ++x) open += static_cast<int>(nearness_[row][x] < nearest);
-    if (open > 0) return hides_faces(corners, nearest);
+    if (open(row, left, right, level, nearest)) return hides_faces(corners, nearest);
   }
   return true;
 }
 
-bool OcclusionBuffer::hides_faces(const Corners& corners, float nearest) const {
-  const auto shows = [&](int row, int first, int last, float start, float slope) {
-    int open = 0;
-    for (int x = first; x <= last; ++x) {
-      open += static_cast<int>(nearness_[row][x] <= std::min(nearest, start + slope * static_cast<float>(x)));
-    }
-    return open > 0;
+bool OcclusionBuffer::open(int row, int first, int last, const Span& span, float nearest) const {
+  const float* pixels = nearness_[row].data();
+  const auto limit = [&](int x) {
+    return std::min(nearest, span.start + span.slope * std::clamp(static_cast<float>(x), span.left, span.right));
   };
-  return std::ranges::none_of(box_faces, [&](const std::array<int, 4>& face) {
-    return scan({corners[face[0]], corners[face[1]], corners[face[2]]}, 1, shows) ||
-           scan({corners[face[0]], corners[face[2]], corners[face[3]]}, 1, shows);
-  });
+  for (int from = first; from <= last;) {
+    const int piece = from / piece_width;
+    const int to = std::min(last, (piece + 1) * piece_width - 1);
+    // The limit runs straight, so it is highest at one end of the piece.
+    if (farthest_[row][piece] <= std::max(limit(from), limit(to))) {
+      int seen = 0;
+      for (int x = from; x <= to; ++x) seen += static_cast<int>(pixels[x] <= limit(x));
+      if (seen > 0) return true;
+    }
+    from = to + 1;
+  }
+  return false;
+}
+
+bool OcclusionBuffer::hides_faces(const Corners& corners, float nearest) const {
+  const auto shows = [&](int row, int first, int last, const Span& span) {
+    return open(row, first, last, span, nearest);
+  };
+  std::array<float, box_faces.size()> breadths{};
+  std::ranges::transform(box_faces, breadths.begin(), [&](const auto& face) { return breadth(corners, face); });
+  // A face seen almost edge on lies within a pixel of a face beside it, which is tested grown by that pixel; its own
+  // plane, grown, would run far nearer than the box.
+  const bool all_slivers = std::ranges::none_of(breadths, [](float across) { return across >= 1; });
+  for (std::size_t i = 0; i < box_faces.size(); ++i) {
+    const std::array<int, 4>& face = box_faces[i];
+    if (!all_slivers && breadths[i] < 1) continue;
+    if (scan({corners[face[0]], corners[face[1]], corners[face[2]]}, 1, shows) ||
+        scan({corners[face[0]], corners[face[2]], corners[face[3]]}, 1, shows)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+float OcclusionBuffer::breadth(const Corners& corners, const std::array<int, 4>& face) {
+  std::array<Vec2, 4> on_screen;
+  for (std::size_t i = 0; i < on_screen.size(); ++i) {
+    const Vec3 corner = corners[face[i]];
+    if (corner.z <= least_depth) return std::numeric_limits<float>::max();
+    on_screen[i] = Vec2{corner} / corner.z;
+  }
+  float doubled_area = 0;
+  float longest = 0;
+  for (std::size_t i = 0; i < on_screen.size(); ++i) {
+    const Vec2 from = on_screen[i];
+    const Vec2 to = on_screen[(i + 1) % on_screen.size()];
+    doubled_area += to.x * from.y - from.x * to.y;  // positive for a face that is seen from in front
+    longest = std::max(longest, distance(from, to));
+  }
+  return doubled_area / 2 / std::max(longest, 1e-6F);
 }
 
 }  // namespace encerrado::detail

@@ -94,6 +94,16 @@ TEST_F(Drawing, WhatAWallHidesIsNotDrawnButWhatPeepsPastItIs) {
   EXPECT_THAT(seen_at({0, 0, 2}), LooksLike(green));
 }
 
+TEST_F(Drawing, ALongThinThingBehindAWallSeenAslantIsNotDrawn) {
+  // Looked at aslant, the wall runs away to the right; a rail along its far side, above the eye, is seen nearly edge on
+  // from below.
+  camera->object().set_euler({0, 30, 0});
+  card({0, 0, 6}, blue, 30);
+  card({1.5F, 0.4F, 6.2F}, green).object().set_local_scale({4, 0.02F, 1});
+  picture();
+  EXPECT_EQ(triangles_drawn(), 2);
+}
+
 TEST_F(Drawing, ARendererKnowsWhetherTheScreensCameraHadItInViewLately) {
   MeshRenderer& ahead = card({-1.2F, 0, 3}, blue, 0.5F);
   MeshRenderer& behind = card({0, 0, -3}, green);
