@@ -3,8 +3,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
@@ -63,9 +66,18 @@ void set_icon(SDL_Window* window, const std::string& asset) {
   SDL_FreeSurface(surface);
 }
 
+/// Without a GPU the driver rasterizes on a thread for every core unless told otherwise, and the game's own threads
+/// (the main one, the sound's) then share a core with one of them: a picture waits for its last tile, and the house's
+/// heaviest frames took about a tenth longer. So a core is left to the game. A setting already made is kept.
+void leave_a_core_to_the_game() {
+  const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
+  setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Window(const Options& options) : hidden_{options.hidden} {
+  leave_a_core_to_the_game();
   const auto fail = [this](std::string_view problem, std::string reason) {
     close();
     throw FatalError{fmt::format("{}: {}", problem, reason)};
