@@ -42,7 +42,13 @@ template <class Whole>
 Whole normalized(float value) {
   constexpr auto top = static_cast<float>(std::numeric_limits<Whole>::max());
   constexpr float bottom = std::is_signed_v<Whole> ? -1.0F : 0.0F;
-  return static_cast<Whole>(std::lround(std::clamp(value, bottom, 1.0F) * top));
+  const float steps = std::clamp(value, bottom, 1.0F) * top;
+  // Halves away from zero, as `std::lround` would, without a call for each of a posed mesh's vertices. The remainder
+  // of so small a number is exact.
+  const auto toward_zero = static_cast<std::int32_t>(steps);
+  const float rest = steps - static_cast<float>(toward_zero);
+  return static_cast<Whole>(toward_zero + static_cast<std::int32_t>(rest >= 0.5F) -
+                            static_cast<std::int32_t>(rest <= -0.5F));
 }
 
 }  // namespace

@@ -36,11 +36,15 @@ const Geometry& MeshCache::geometry() {
   Mesh::Indices indices;
   for (const Mesh::Indices& part : mesh_.sub_meshes) indices.insert(indices.end(), part.begin(), part.end());
   // An edit that comes back to what the buffers hold, as a still pose or a text that reads the same, uploads nothing.
-  const std::size_t contents = hash_of<GpuVertex>(vertices) ^ (hash_of<std::uint32_t>(indices) * 0x9E3779B97F4A7C15U);
-  if (geometry_.uploaded() && contents == uploaded_) return geometry_;
-  geometry_.set_vertices(vertices);
-  geometry_.set_indices(indices);
-  uploaded_ = contents;
+  const bool fresh = !geometry_.uploaded();
+  if (const std::size_t hash = hash_of<GpuVertex>(vertices); fresh || hash != uploaded_vertices_) {
+    geometry_.set_vertices(vertices);
+    uploaded_vertices_ = hash;
+  }
+  if (const std::size_t hash = hash_of<std::uint32_t>(indices); fresh || hash != uploaded_indices_) {
+    geometry_.set_indices(indices);
+    uploaded_indices_ = hash;
+  }
   return geometry_;
 }
 

@@ -33,8 +33,9 @@ private:
   const Mesh& mesh_;
   Geometry geometry_;
   bool geometry_stale_ = true;
-  /// A hash of the bytes last uploaded.
-  std::size_t uploaded_ = 0;
+  /// Hashes of the bytes last uploaded: a pose changes the vertices alone.
+  std::size_t uploaded_vertices_ = 0;
+  std::size_t uploaded_indices_ = 0;
   std::optional<std::vector<Triangle>> occluders_;
   std::optional<std::uint64_t> fingerprint_;
 };

@@ -47,6 +47,22 @@ TEST_F(Drawing, PicturesStandTheRightWayRoundInTheWorldAndOnTheOverlay) {
   EXPECT_THAT(picture().at(70, 35), LooksLike(colors::black)) << "its back is not drawn";
 }
 
+TEST_F(Drawing, AnEditToAMeshsTrianglesOrToItsCornersAloneShows) {
+  MeshRenderer& card = PictureTest::card({0, 0, 2}, green);
+  Mesh& mesh = *card.mesh;
+  const Vec3 upper_left{-0.3F, 0.3F, 2};
+  const Vec3 lower_right{0.3F, -0.3F, 2};
+  EXPECT_THAT(seen_at(upper_left), LooksLike(green));
+  Mesh::Indices& triangles = mesh.sub_meshes[0];
+  triangles.erase(triangles.begin(), triangles.begin() + 3);  // as many indices, and the upper left half gone
+  mesh.changed();
+  EXPECT_THAT(seen_at(upper_left), LooksLike(colors::black));
+  EXPECT_THAT(seen_at(lower_right), LooksLike(green));
+  mesh.positions[3].y = 0.1F;  // the lower right corner rises past the point
+  mesh.changed();
+  EXPECT_THAT(seen_at(lower_right), LooksLike(colors::black));
+}
+
 TEST_F(Drawing, APatchAfterTheUploadGoesToTheDeviceAloneAndShowsWhereItWasPut) {
   const auto texture = std::make_shared<Texture>(Bitmap{2, 2, blue}, Sampling{.smooth = false, .mipmaps = false});
   the<Overlay>().drawing.add(
