@@ -29,7 +29,7 @@ private:
   /// Each corner as (x * w, y * w, w) with x and y in pixels, a form that needs no clipping behind the eye.
   using Corners = std::array<Vec3, 8>;
 
-  /// A row of a triangle: its nearness at x is `start + slope * x`, for x from `left` to `right`.
+  /// A row of a triangle: its nearness at x is `start + slope * x`, with x held between `left` and `right`.
   struct Span {
     float start;
     float slope;
