@@ -43,6 +43,7 @@ public:
 
   /// Empty unless it was loaded from an asset.
   const std::string& asset() const { return asset_; }
+  Sampling sampling() const { return sampling_; }
   PixelSize size() const;
   virtual Bitmap read() const;
   void update(Bitmap pixels);

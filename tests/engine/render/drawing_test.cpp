@@ -211,8 +211,9 @@ TEST_F(Drawing, AGrainyOpaquePictureIsHeldInFewerBitsAndLooksTheSameNearAndFar) 
                                      {"textures/red_damask.png", false},
                                      {"textures/cobweb.png", true},
                                      {"textures/night_sky.png", true}}) {
+    // Sampled alike: whoever first loads an asset chooses how it is sampled, as the page held in the hand does.
     const auto loaded = Texture::load(asset);
-    const auto copy = std::make_shared<Texture>(loaded->read());
+    const auto copy = std::make_shared<Texture>(loaded->read(), loaded->sampling());
     for (const float side : {90.0F, 9.0F}) {
       const auto shot = [&](const std::shared_ptr<Texture>& texture) {
         the<Overlay>().drawing.clear();
