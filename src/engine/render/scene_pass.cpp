@@ -37,6 +37,22 @@ float distance_to_centre(Vec3 eye, const Sighting& sighting) {
   return distance(eye, sighting.bounds.centre());
 }
 
+/// The share of the solid triangles, nearest first, that the device is set to work on while the rest are sent.
+constexpr double share_handed_over_first = 0.35;
+
+/// The first draw after that share of the triangles.
+template <typename Draws>
+auto handover(const Draws& draws) {
+  double total = 0;
+  for (const auto& draw : draws) total += static_cast<double>(draw.index_count());
+  double sent = 0;
+  auto draw = draws.begin();
+  while (draw != draws.end() && (draw == draws.begin() || sent < share_handed_over_first * total)) {
+    sent += static_cast<double>((draw++)->index_count());
+  }
+  return draw;
+}
+
 }  // namespace
 
 void ScenePass::draw(const Camera& camera, RenderTarget& target) {
@@ -57,7 +73,12 @@ void ScenePass::draw(const Camera& camera, RenderTarget& target) {
   std::ranges::sort(see_through_, {}, [](const Draw& draw) { return std::pair{-draw.distance, draw.slot}; });
 
   target.draw_afresh(camera.background, [this] {
-    submit(solid_);
+    // Where the CPU rasterizes, its threads would otherwise wait for the whole scene to be sent; this way they draw
+    // the nearest, largest surfaces while the rest goes out.
+    const auto rest = handover(solid_);
+    submit({solid_.begin(), rest});
+    if (rest != solid_.end()) glFlush();
+    submit({rest, solid_.end()});
     device_.draw(shadows_, shadow_material(), {.to_clip = view_projection_});
     submit(see_through_);
   });
@@ -152,7 +173,7 @@ void ScenePass::add_shadow(const Sighting& sighting) {
                     colors::white.with_alpha(opacity));
 }
 
-void ScenePass::submit(const std::vector<Draw>& draws) {
+void ScenePass::submit(std::span<const Draw> draws) {
   for (const Draw& draw : draws) {
     glDepthRangef(0, draw.held ? held_depth_share : 1);
     if (draw.set) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/device.h"
@@ -32,6 +33,7 @@ private:
     bool held = false;
 
     bool can_join(const Draw& other) const;
+    std::size_t index_count() const { return set ? indices.size() : range.count; }
   };
 
   void begin(const Camera& camera);
@@ -39,7 +41,7 @@ private:
   void add_static(const Sighting& sighting, std::size_t slot);
   void add_moving(const Sighting& sighting);
   void add_shadow(const Sighting& sighting);
-  void submit(const std::vector<Draw>& draws);
+  void submit(std::span<const Draw> draws);
 
   Device& device_ = the<Device>();
   Visibility visibility_;
