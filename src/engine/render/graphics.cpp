@@ -42,20 +42,22 @@ void run_image_steps(const Camera& camera, std::shared_ptr<RenderTarget> picture
 }  // namespace
 
 struct Graphics::Parts {
+  /// The camera on the screen has a pass of its own, since it looks before the cameras that draw into pictures.
+  detail::ScenePass shown_scene;
   detail::ScenePass scene;
   Painter painter;
   /// The scene's pictures, decoded while the rest of it is built and until its first frame is drawn.
   std::optional<Texture::Prepared> decoding;
 
-  /// Returns the size at which the scene was drawn.
-  PixelSize draw(const Camera& camera, RenderTarget& window) {
+  /// Draws what the pass has looked for through the camera, and returns the size at which the scene was drawn.
+  PixelSize draw(const Camera& camera, detail::ScenePass& scene, RenderTarget& window) {
     const Quality& settings = quality();
     RenderTarget& output = camera.target ? *camera.target : window;
     const PixelSize size =
         output.size().scaled(camera.target ? Vec2{1} : settings.dynamic_scale * settings.render_scale);
     const int samples = camera.target ? output.format().samples : settings.samples;
     const auto picture = RenderTarget::temporary(size, {.depth = true, .samples = samples});
-    scene.draw(camera, *picture);
+    scene.draw(*picture);
     run_image_steps(camera, picture, output);
     the<Device>().view = {};
     return size;
@@ -89,25 +91,35 @@ void Graphics::on_scene_built() {
 }
 
 void Graphics::run(Phase phase) {
-  if (phase != Phase::drawing || !draws_every_frame) return;
+  if (phase != Phase::drawing) return;
+  if (!draws_every_frame) return show_last_picture();
   const auto began = Clock::now();
+  report_.gpu_ms = 0;
   const auto window = RenderTarget::of_window(screen().size());
   // Through the first frame, overlay and all.
   std::optional<Texture::Prepared> decoded;
   const bool first = !std::exchange(warm_, true);
   if (first) {
+    show_last_picture();  // the warm-up draws into a corner of the window
     decoded.emplace();
     parts_->warm_up(*window);
   }
   draw(*window);
   decoded.reset();
   parts_->decoding.reset();
-  const auto submitted = Clock::now();
-  installed<Window>()->present();
-  report_.cpu_ms = milliseconds(submitted - began);
-  report_.gpu_ms = milliseconds(Clock::now() - submitted);
+  // The device finishes the picture through the next frame, until that frame has found what it sees.
+  glFlush();
+  picture_waits_ = true;
+  report_.cpu_ms = milliseconds(Clock::now() - began) - report_.gpu_ms;
   // The first frame of a scene compiles and uploads all it needs, and frees most of what that took.
   if (first) return_free_memory();
+}
+
+void Graphics::show_last_picture() {
+  if (!std::exchange(picture_waits_, false)) return;
+  const auto began = Clock::now();
+  installed<Window>()->present();
+  report_.gpu_ms += milliseconds(Clock::now() - began);
 }
 
 Bitmap Graphics::screenshot() {
@@ -125,11 +137,15 @@ void Graphics::draw(RenderTarget& window) {
   load_baked_light();
 
   const Ref<Camera> shown = Camera::on_screen();
+  if (shown) parts_->shown_scene.look(*shown);
+  show_last_picture();
   for_each_live<Camera>([&](const Camera& camera) {
-    if (camera.target && shown != &camera) parts_->draw(camera, window);
+    if (!camera.target || shown == &camera) return;
+    parts_->scene.look(camera);
+    parts_->draw(camera, parts_->scene, window);
   });
   if (shown) {
-    report_.scene_size = parts_->draw(*shown, window);
+    report_.scene_size = parts_->draw(*shown, parts_->shown_scene, window);
     if (shown->target) blit(*shown->target, window);
   } else {
     window.clear(colors::black);

@@ -13,7 +13,7 @@ class RenderTarget;
 struct FrameReport {
   /// Milliseconds spent finding and submitting what to draw.
   double cpu_ms = 0;
-  /// Milliseconds spent waiting for the device to finish and show it.
+  /// Milliseconds spent waiting for the device to finish the picture before and show it.
   double gpu_ms = 0;
   int draw_calls = 0;
   int triangles = 0;
@@ -22,6 +22,9 @@ struct FrameReport {
 };
 
 /// Draws the cameras and then the overlay into the window. Install it right after the `Window`.
+///
+/// A picture is shown in the next frame, once that frame has found what its camera sees: the device finishes it
+/// while the game works out the next.
 class Graphics : public System {
 public:
   Graphics();
@@ -43,11 +46,14 @@ private:
   struct Parts;
 
   void draw(RenderTarget& window);
+  /// Waits for the picture that was drawn last, if it is not yet shown, and shows it.
+  void show_last_picture();
 
   std::unique_ptr<Parts> parts_;
   FrameReport report_;
   long pictures_drawn_ = 0;
   bool warm_ = false;
+  bool picture_waits_ = false;
 };
 
 }  // namespace encerrado

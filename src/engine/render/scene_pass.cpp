@@ -55,7 +55,7 @@ auto handover(const Draws& draws) {
 
 }  // namespace
 
-void ScenePass::draw(const Camera& camera, RenderTarget& target) {
+void ScenePass::look(const Camera& camera) {
   begin(camera);
   const bool on_screen = !camera.target;
   for (const Sighting& sighting : visibility_.look(camera, view_projection_, eye_.position)) {
@@ -71,8 +71,11 @@ void ScenePass::draw(const Camera& camera, RenderTarget& target) {
   }
   std::ranges::sort(solid_, {}, [](const Draw& draw) { return std::pair{draw.distance, draw.slot}; });
   std::ranges::sort(see_through_, {}, [](const Draw& draw) { return std::pair{-draw.distance, draw.slot}; });
+}
 
-  target.draw_afresh(camera.background, [this] {
+void ScenePass::draw(RenderTarget& target) {
+  device_.view = view_;
+  target.draw_afresh(camera_->background, [this] {
     // Where the CPU rasterizes, its threads would otherwise wait for the whole scene to be sent; this way they draw
     // the nearest, largest surfaces while the rest goes out.
     const auto rest = handover(solid_);
@@ -82,10 +85,11 @@ void ScenePass::draw(const Camera& camera, RenderTarget& target) {
     device_.draw(shadows_, shadow_material(), {.to_clip = view_projection_});
     submit(see_through_);
   });
-  device_.view.depth = camera.depth_texture ? &target : nullptr;
+  device_.view.depth = camera_->depth_texture ? &target : nullptr;
 }
 
 void ScenePass::begin(const Camera& camera) {
+  camera_ = &camera;
   eye_ = drawn_pose(camera.object());
   view_projection_ = camera.projection() * view_matrix(eye_);
   solid_.clear();
@@ -94,15 +98,15 @@ void ScenePass::begin(const Camera& camera) {
 
   const Environment& air = environment();
   const float thickening = air.fog.enabled ? 1 / std::max(air.fog.end - air.fog.start, 0.01F) : 0;
-  device_.view = {.fog_color = air.fog.color.rgb(),
-                  .fog_ramp = {thickening, -air.fog.start * thickening},
-                  .ambient = air.ambient_color.rgb() * air.ambient_intensity,
-                  .lamps = lamps_for(Frustum{view_projection_}, eye_.position),
-                  .depth_range = {camera.near_plane, camera.far_plane}};
+  view_ = {.fog_color = air.fog.color.rgb(),
+           .fog_ramp = {thickening, -air.fog.start * thickening},
+           .ambient = air.ambient_color.rgb() * air.ambient_intensity,
+           .lamps = lamps_for(Frustum{view_projection_}, eye_.position),
+           .depth_range = {camera.near_plane, camera.far_plane}};
 }
 
 DrawInputs ScenePass::inputs_for(const Sighting& sighting) const {
-  DrawInputs inputs{.lamplit = reaches(device_.view.lamps, sighting.bounds),
+  DrawInputs inputs{.lamplit = reaches(view_.lamps, sighting.bounds),
                     .to_clip = view_projection_,
                     .lightmap = lightmap_of(sighting.mesh_renderer, sighting.chunk != nullptr)};
   if (inputs.lightmap) {

@@ -12,8 +12,10 @@ namespace encerrado::detail {
 /// to near. The static chunks in view go out in one draw for each material.
 class ScenePass {
 public:
-  /// Leaves the device's view as the camera's image steps need it.
-  void draw(const Camera& camera, RenderTarget& target);
+  /// Finds what the camera sees and works out the draws, drawing nothing.
+  void look(const Camera& camera);
+  /// Draws what the last look found, and leaves the device's view as the camera's image steps need it.
+  void draw(RenderTarget& target);
 
   /// Uploads the textures and compiles the shaders of every renderer, active or not, by drawing a speck with each.
   void warm_up(RenderTarget& target);
@@ -45,6 +47,8 @@ private:
 
   Device& device_ = the<Device>();
   Visibility visibility_;
+  const Camera* camera_ = nullptr;
+  ViewInputs view_;
   Pose eye_;
   Mat4 view_projection_{1};
   std::vector<Draw> solid_;
