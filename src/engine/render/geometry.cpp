@@ -94,6 +94,19 @@ void Geometry::set_vertices(std::span<const GpuVertex> vertices) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
 }
 
+void Geometry::reserve_vertices(std::size_t count) {
+  bind();
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void Geometry::write_vertices(std::size_t first, std::span<const GpuVertex> vertices) {
+  bind();
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(GpuVertex)),
+                  static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+}
+
 void Geometry::set_indices(std::span<const std::uint32_t> indices) {
   bind();
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);

@@ -43,6 +43,9 @@ class Geometry {
 public:
   bool uploaded() const { return static_cast<bool>(array_); }
   void set_vertices(std::span<const GpuVertex> vertices);
+  /// Room on the device for `count` vertices, to be written a run at a time by `write_vertices`.
+  void reserve_vertices(std::size_t count);
+  void write_vertices(std::size_t first, std::span<const GpuVertex> vertices);
   void set_indices(std::span<const std::uint32_t> indices);
   /// What `set_vertices` gave, from the device: for the rare reader of data that is kept nowhere else.
   std::vector<GpuVertex> vertices(std::size_t first, std::size_t count) const;

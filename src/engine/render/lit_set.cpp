@@ -23,15 +23,17 @@ GpuVertex placed_vertex(const Mesh& mesh, const BakedVertex& baked, const Mat4& 
   return vertex;
 }
 
+/// `vertices` are the shape's own, which begin at `first_vertex` in the set's.
 void add_chunks(StaticShape& shape, std::size_t sub_mesh, const Mesh::Indices& indices, std::uint32_t first_vertex,
                 const std::vector<GpuVertex>& vertices) {
   const bool mirrored = mirrors(shape.to_world);
   std::map<std::array<int, 3>, Chunk> cells;
   for (std::size_t i = 0; i < indices.size(); i += 3) {
-    std::array corners{first_vertex + indices[i], first_vertex + indices[i + 1], first_vertex + indices[i + 2]};
+    std::array corners{indices[i], indices[i + 1], indices[i + 2]};
     if (mirrored) std::swap(corners[1], corners[2]);
     const Triangle triangle{vertices[corners[0]].position, vertices[corners[1]].position,
                             vertices[corners[2]].position};
+    for (std::uint32_t& corner : corners) corner += first_vertex;
     const glm::ivec3 cell{((triangle[0] + triangle[1] + triangle[2]) / 3.0F - shape.bounds.min) / cell_size};
     Chunk& chunk = cells[{cell.x, cell.y, cell.z}];
     chunk.sub_mesh = sub_mesh;
@@ -92,22 +94,26 @@ bool StaticShape::describes(const MeshRenderer& renderer) const {
 LitSet::LitSet(const BakedLighting& lighting, const LightBake& bake, std::shared_ptr<Texture> lightmap)
     : probes{bake.probes} {
   std::unordered_map<std::uint64_t, const BakedPiece*> pieces;
+  for (const BakedPiece& piece : bake.pieces) pieces.emplace(piece.key, &piece);
+  std::vector<std::pair<MeshRenderer*, const BakedPiece*>> placed;
   std::size_t vertex_count = 0;
-  for (const BakedPiece& piece : bake.pieces) {
-    pieces.emplace(piece.key, &piece);
-    vertex_count += piece.vertices.size();
-  }
-  auto& lightmaps = environment().lightmaps;
-  std::vector<GpuVertex> vertices;
-  vertices.reserve(vertex_count);
   for (MeshRenderer* renderer : static_renderers_of(lighting)) {
     const auto found = pieces.find(placement_key(*renderer));
     if (found == pieces.end() || !fits(*found->second, *renderer->mesh)) continue;
-    add(*renderer, *found->second, vertices);
+    placed.emplace_back(renderer, found->second);
+    vertex_count += found->second->vertices.size();
+  }
+  // The vertices go to the device a renderer at a time: held whole here as well, a house's would be megabytes more
+  // at the moment of its loading.
+  geometry.reserve_vertices(vertex_count);
+  auto& lightmaps = environment().lightmaps;
+  std::uint32_t first_vertex = 0;
+  for (const auto& [renderer, piece] : placed) {
+    add(*renderer, *piece, first_vertex);
+    first_vertex += static_cast<std::uint32_t>(piece->vertices.size());
     renderer->lightmap_index = static_cast<int>(lightmaps.size());
   }
   lightmaps.push_back(std::move(lightmap));
-  geometry.set_vertices(vertices);
   // Only now, since the same mesh may be drawn by more than one of the set's renderers.
   for (Lending& lending : lendings_) {
     Mesh& mesh = *lending.mesh;
@@ -127,12 +133,13 @@ LitSet::~LitSet() {
   }
 }
 
-void LitSet::add(MeshRenderer& renderer, const BakedPiece& piece, std::vector<GpuVertex>& vertices) {
+void LitSet::add(MeshRenderer& renderer, const BakedPiece& piece, std::uint32_t first_vertex) {
   renderer.mesh->whole();
   const Object& object = renderer.object();
   StaticShape& shape = shapes_.emplace_back(this, renderer.mesh.get(), object.matrix(), object.pose_version());
   const glm::mat3 turn = glm::transpose(inverse(glm::mat3{shape.to_world}));
-  const auto first_vertex = static_cast<std::uint32_t>(vertices.size());
+  std::vector<GpuVertex> vertices;
+  vertices.reserve(piece.vertices.size());
   for (const BakedVertex& baked : piece.vertices) {
     shape.bounds.include(vertices.emplace_back(placed_vertex(*shape.mesh, baked, shape.to_world, turn)).position);
   }
@@ -140,6 +147,7 @@ void LitSet::add(MeshRenderer& renderer, const BakedPiece& piece, std::vector<Gp
     add_chunks(shape, i, piece.sub_meshes[i], first_vertex, vertices);
   }
   shape.chunks.shrink_to_fit();
+  geometry.write_vertices(first_vertex, vertices);
   renderer.batched = &shape;
   members_.emplace_back(renderer);
   if (renderer.mesh->sheds_into_batch) plan_lending(*renderer.mesh, shape, piece, first_vertex, vertices);
@@ -166,7 +174,7 @@ void LitSet::plan_lending(Mesh& mesh, const StaticShape& shape, const BakedPiece
     GpuVertex own;
     own.set_normal(normals ? mesh.normals[source] : Vec3{0});
     GpuVertex returned;
-    returned.set_normal(normals ? vertices[first_vertex + i].unpacked_normal() : Vec3{0});
+    returned.set_normal(normals ? vertices[i].unpacked_normal() : Vec3{0});
     keep[source] = keep[source] && own.normal != returned.normal;
   }
   for (std::uint32_t i = 0; i < count; ++i) {

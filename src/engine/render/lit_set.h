@@ -84,7 +84,9 @@ private:
     bool normals = false;
   };
 
-  void add(MeshRenderer& renderer, const BakedPiece& piece, std::vector<GpuVertex>& vertices);
+  /// Writes the renderer's vertices to the device from `first_vertex` on.
+  void add(MeshRenderer& renderer, const BakedPiece& piece, std::uint32_t first_vertex);
+  /// `vertices` are the renderer's, from `first_vertex` on in the set's.
   void plan_lending(Mesh& mesh, const StaticShape& shape, const BakedPiece& piece, std::uint32_t first_vertex,
                     const std::vector<GpuVertex>& vertices);
 
