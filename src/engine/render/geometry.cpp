@@ -89,9 +89,8 @@ void Geometry::bind() {
 }
 
 void Geometry::set_vertices(std::span<const GpuVertex> vertices) {
-  bind();
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
+  reserve_vertices(vertices.size());
+  write_vertices(0, vertices);
 }
 
 void Geometry::reserve_vertices(std::size_t count) {

@@ -42,12 +42,13 @@ inline bool mirrors(const Mat4& transform) {
 class Geometry {
 public:
   bool uploaded() const { return static_cast<bool>(array_); }
+  /// All of them at once: room for them, then them.
   void set_vertices(std::span<const GpuVertex> vertices);
-  /// Room on the device for `count` vertices, to be written a run at a time by `write_vertices`.
+  /// Room on the device for `count` vertices, in place of what it held, to be written a run at a time.
   void reserve_vertices(std::size_t count);
   void write_vertices(std::size_t first, std::span<const GpuVertex> vertices);
   void set_indices(std::span<const std::uint32_t> indices);
-  /// What `set_vertices` gave, from the device: for the rare reader of data that is kept nowhere else.
+  /// What was written, from the device: for the rare reader of data that is kept nowhere else.
   std::vector<GpuVertex> vertices(std::size_t first, std::size_t count) const;
   void draw(std::size_t first_index, std::size_t index_count) const;
 
