@@ -31,12 +31,12 @@ std::string asset_name(std::string_view name) {
 
 float AudioClip::length() const {
   if (file_.empty()) return samples_.seconds();
-  if (!length_) {
+  if (length_ == unknown) {
     SF_INFO info{};
     open(file_, info);
     length_ = static_cast<float>(info.frames) / static_cast<float>(info.samplerate);
   }
-  return *length_;
+  return length_;
 }
 
 Samples AudioClip::decode() const {
@@ -55,6 +55,7 @@ SoundReader::SoundReader(const AudioClip& clip, double from) : clip_{&clip} {
     channels_ = info.channels;
     rate_ = info.samplerate;
     frames_ = info.frames;
+    clip_->length_ = static_cast<float>(frames_) / static_cast<float>(rate_);
   }
   seek(std::clamp<std::int64_t>(std::llround(from * rate_), 0, frames_));
 }

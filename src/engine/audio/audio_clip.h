@@ -1,9 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +26,7 @@ public:
   AudioClip(std::string name, Samples samples) : name_{std::move(name)}, samples_{std::move(samples)} {}
 
   const std::string& name() const { return name_; }
-  /// In seconds, at pitch 1. Main thread only.
+  /// In seconds, at pitch 1. Any thread: the first to open the file, to ask or to read it, learns it for all.
   float length() const;
   /// Any thread. A damaged file is a `FatalError`.
   Samples decode() const;
@@ -37,7 +37,8 @@ private:
   std::string name_;
   std::string file_;
   Samples samples_;
-  mutable std::optional<float> length_;
+  static constexpr float unknown = -1;
+  mutable std::atomic<float> length_ = unknown;
 };
 
 /// What a clip field holds; null is no clip.

@@ -45,14 +45,14 @@ const LoadedSound* SoundStore::get(const Sound& clip) {
   const auto [place, is_new] = entries_.try_emplace(clip);
   Entry& entry = place->second;
   if (is_new) {
-    // Even a creak takes a millisecond to decode, which would make its first frame late.
+    // Even a creak takes a millisecond to decode, and opening its file to learn its length nearly as long, which
+    // would make its first frame late.
     const bool at_once = World::current().options().lockstep;
-    const bool streamed = clip->length() > longest_held_whole;
-    entry.loaded.streamed = streamed ? clip : nullptr;
-    entry.decoding = std::async(at_once ? std::launch::deferred : std::launch::async, [clip, streamed] {
+    entry.decoding = std::async(at_once ? std::launch::deferred : std::launch::async, [clip] {
       Decoded decoded;
       Peaks peaks;
       SoundReader reader{*clip, 0};
+      const bool streamed = decoded.streamed = clip->length() > longest_held_whole;
       decoded.samples = streamed ? reader.next(SoundDevice::stretch_seconds, false) : reader.rest();
       peaks.add(decoded.samples);
       while (streamed) {
@@ -69,6 +69,7 @@ const LoadedSound* SoundStore::get(const Sound& clip) {
     const auto began = std::chrono::steady_clock::now();
     Decoded decoded = entry.decoding.get();
     waited_ += std::chrono::steady_clock::now() - began;
+    entry.loaded.streamed = decoded.streamed ? clip : nullptr;
     entry.loaded.buffer = device_.upload(decoded.samples);
     entry.loaded.peaks = std::move(decoded.peaks);
   }

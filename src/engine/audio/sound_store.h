@@ -34,6 +34,7 @@ private:
   struct Decoded {
     Samples samples;  ///< all of it, or the first stretch
     std::vector<float> peaks;
+    bool streamed = false;  ///< too long to be held whole
   };
   struct Entry {
     std::future<Decoded> decoding;
