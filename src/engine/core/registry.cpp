@@ -1,5 +1,8 @@
 #include "engine/core/registry.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace encerrado::detail {
 namespace {
 
@@ -18,9 +21,23 @@ void ObjectIndex::add(Object& object, std::string_view key) {
   lists_[std::string{key}].push_back(&object);
 }
 
-void ObjectIndex::drop_doomed() {
-  for (auto& [key, objects] : lists_) std::erase_if(objects, [](const Object* object) { return object->doomed(); });
-  std::erase_if(lists_, [](const auto& entry) { return entry.second.empty(); });
+void ObjectIndex::drop_doomed(const std::vector<Object*>& doomed, const std::string& (Object::*key)() const) {
+  const auto sweep = [](std::vector<Object*>& objects) {
+    std::erase_if(objects, [](const Object* object) { return object->doomed(); });
+  };
+  // A few are looked up by their keys; a scene's worth is found faster by going through every list once.
+  constexpr std::size_t looked_up = 16;
+  if (doomed.size() > looked_up) {
+    for (auto& [name, objects] : lists_) sweep(objects);
+    std::erase_if(lists_, [](const auto& entry) { return entry.second.empty(); });
+    return;
+  }
+  for (const Object* object : doomed) {
+    const auto list = lists_.find((object->*key)());
+    if (list == lists_.end()) continue;
+    sweep(list->second);
+    if (list->second.empty()) lists_.erase(list);
+  }
 }
 
 const std::vector<Object*>& ObjectIndex::at(std::string_view key) const {
@@ -135,6 +152,7 @@ void Registry::bury_doomed() {
   if (doomed_objects_.empty() && doomed_components_.empty()) return;
 
   // The last hooks run while everything still exists. They may doom more, or add to what is doomed.
+  std::vector<Component*> retired;
   while (true) {
     for (std::size_t i = 0; i < doomed_objects_.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows
       const Object& object = *doomed_objects_[i];
@@ -145,24 +163,53 @@ void Registry::bury_doomed() {
     if (batch.empty()) break;
     sort_by_building_order(batch);
     for (Component* component : batch) retire(*component);
+    retired.insert(retired.end(), batch.begin(), batch.end());
   }
-  doomed_objects_.clear();
-  forget_doomed();
+  forget(std::exchange(doomed_objects_, {}), std::move(retired));
 }
 
-void Registry::forget_doomed() {
-  const auto is_doomed = [](const auto& thing) { return thing->doomed_; };
-  for (auto* list : {&components_, &physics_step_, &frame_, &late_frame_, &unsettled_, &newcomers_}) {
-    std::erase_if(*list, is_doomed);
+void Registry::forget(std::vector<Object*> objects, std::vector<Component*> components) {
+  // A creak's one object goes in a house of thousands: each list is searched only if it may hold what goes, and by
+  // address, without reading every member.
+  const auto with_hook = [&](bool Hooks::* hook) {
+    return std::ranges::any_of(components, [hook](const Component* component) { return component->hooks_.*hook; });
+  };
+  const auto of_kind = [&](KindTest is_kind) {
+    return std::ranges::any_of(components, [is_kind](const Component* component) { return is_kind(*component); });
+  };
+  // The objects whose own lists change, in the order in which their components went.
+  std::vector<Object*> changed;
+  std::unordered_set<const Object*> noted;
+  noted.reserve(components.size() + objects.size());
+  const auto note = [&](Object* object) {
+    if (object && noted.insert(object).second) changed.push_back(object);
+  };
+  for (Component* component : components) note(component->object_);
+  for (Object* object : objects) note(object->parent_);
+  names.drop_doomed(objects, &Object::name);
+  tags.drop_doomed(objects, &Object::tag);
+
+  std::ranges::sort(components);
+  const auto gone = [&components](Component* component) { return std::ranges::binary_search(components, component); };
+  std::erase_if(components_, gone);
+  for (auto [list, hook] : {std::pair{&physics_step_, &Hooks::physics_step}, std::pair{&frame_, &Hooks::frame},
+                            std::pair{&late_frame_, &Hooks::late_frame}}) {
+    if (with_hook(hook)) std::erase_if(*list, gone);
   }
-  for (const auto& [is_kind, members] : kinds_) std::erase_if(*members, is_doomed);
-  names.drop_doomed();
-  tags.drop_doomed();
-  for (const auto& object : objects_) {
+  std::erase_if(unsettled_, gone);
+  std::erase_if(newcomers_, gone);
+  for (const auto& [is_kind, members] : kinds_) {
+    // Where much goes at once, as with a scene, searching a list costs less than asking each whether it is of the kind.
+    if (components.size() * 16 >= members->size() || of_kind(is_kind)) std::erase_if(*members, gone);
+  }
+
+  const auto is_doomed = [](const auto& thing) { return thing->doomed_; };
+  for (Object* object : changed) {
     std::erase_if(object->components_, is_doomed);
     std::erase_if(object->children_, is_doomed);
   }
-  std::erase_if(objects_, is_doomed);
+  std::ranges::sort(objects);
+  std::erase_if(objects_, [&objects](const auto& object) { return std::ranges::binary_search(objects, object.get()); });
 }
 
 }  // namespace encerrado::detail

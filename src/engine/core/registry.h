@@ -12,7 +12,8 @@ class ObjectIndex {
 public:
   void move(Object& object, std::string_view from, std::string_view to);
   void add(Object& object, std::string_view key);
-  void drop_doomed();
+  /// Of these, which are doomed, and of any others doomed with them; `key` is what they are listed by.
+  void drop_doomed(const std::vector<Object*>& doomed, const std::string& (Object::*key)() const);
   const std::vector<Object*>& at(std::string_view key) const;
 
 private:
@@ -53,7 +54,8 @@ public:
 private:
   void settle_one(Component& component);
   void retire(Component& component);
-  void forget_doomed();
+  /// Drops what has gone from every list that holds it, and lets it go.
+  void forget(std::vector<Object*> objects, std::vector<Component*> components);
   static void call(const std::vector<Component*>& components, void (Component::*hook)());
 
   std::vector<std::unique_ptr<Object>> objects_;

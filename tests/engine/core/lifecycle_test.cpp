@@ -66,6 +66,48 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
   EXPECT_FALSE(find<Witness>() || find_named("child") || find_tagged("Marked"));
 }
 
+TEST_F(Lifecycle, WhatIsDestroyedLeavesEveryListAndTheRestStayInOrder) {
+  // One goes, as a creak's object does, and then a scene's worth; each from a parent that stays.
+  for (const int doomed : {1, 20}) {
+    Object& parent = Object::create("parent");
+    std::vector<Object*> children;
+    for (int i = 0; i < 30; ++i) {
+      Object& child = parent.add_child("alike");
+      child.set_tag("Marked").add<Witness>(story, std::to_string(i));
+      children.push_back(&child);
+    }
+    Object& keeper = Object::create("keeper");
+    Witness& lone = keeper.add<Witness>(story, "lone");
+    keeper.add<Plain>();
+    EXPECT_EQ(find_all<Witness>().size(), 31);  // so that the class has a list of its own
+    run_frames(1);
+    told();
+
+    for (int i = 0; i < doomed; ++i) children[static_cast<std::size_t>(2 * i % 30 + (2 * i >= 30))]->destroy();
+    lone.destroy();
+    run_frames(1);
+    run_frames(1);
+
+    const std::size_t left = 30 - static_cast<std::size_t>(doomed);
+    EXPECT_EQ(parent.children().size(), left);
+    EXPECT_EQ(find_all<Witness>().size(), left);
+    EXPECT_EQ(find_all_tagged("Marked").size(), left);
+    EXPECT_TRUE(find_named("alike"));
+    EXPECT_EQ(keeper.components().size(), 1);
+    const Story heard = told();
+    EXPECT_EQ(std::ranges::count_if(heard, [](const std::string& line) { return line.ends_with(" frame"); }),
+              31 + static_cast<long>(left));  // everyone's last frame before the end of it, then the rest's
+    for (std::size_t i = 1; i < parent.children().size(); ++i) {
+      EXPECT_LT(std::stoi(parent.children()[i - 1]->get<Witness>()->name),
+                std::stoi(parent.children()[i]->get<Witness>()->name));
+    }
+    parent.destroy();
+    keeper.destroy();
+    run_frames(1);
+    told();
+  }
+}
+
 TEST_F(Lifecycle, SearchesFindActiveObjectsByBaseClass) {
   make<Plain>().object().set_active(false);
   auto& disabled = make<Plain>();
