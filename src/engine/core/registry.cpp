@@ -6,6 +6,10 @@
 namespace encerrado::detail {
 namespace {
 
+/// Up to this many things going at once are looked for where they are listed, as a creak's object is; more, as a
+/// scene's worth, are found faster by going through each list once.
+constexpr std::size_t few = 16;
+
 void sort_by_building_order(std::vector<Component*>& components) {
   std::ranges::sort(components, {}, &Component::serial);
 }
@@ -25,9 +29,7 @@ void ObjectIndex::drop_doomed(const std::vector<Object*>& doomed, const std::str
   const auto sweep = [](std::vector<Object*>& objects) {
     std::erase_if(objects, [](const Object* object) { return object->doomed(); });
   };
-  // A few are looked up by their keys; a scene's worth is found faster by going through every list once.
-  constexpr std::size_t looked_up = 16;
-  if (doomed.size() > looked_up) {
+  if (doomed.size() > few) {
     for (auto& [name, objects] : lists_) sweep(objects);
     std::erase_if(lists_, [](const auto& entry) { return entry.second.empty(); });
     return;
@@ -169,8 +171,8 @@ void Registry::bury_doomed() {
 }
 
 void Registry::forget(std::vector<Object*> objects, std::vector<Component*> components) {
-  // A creak's one object goes in a house of thousands: each list is searched only if it may hold what goes, and by
-  // address, without reading every member.
+  // A creak's one object goes in a house of thousands: each list is searched only if it may hold what goes (any list
+  // once more than a few go), and by address, without reading every member.
   const auto with_hook = [&](bool Hooks::* hook) {
     return std::ranges::any_of(components, [hook](const Component* component) { return component->hooks_.*hook; });
   };
@@ -199,8 +201,7 @@ void Registry::forget(std::vector<Object*> objects, std::vector<Component*> comp
   std::erase_if(unsettled_, gone);
   std::erase_if(newcomers_, gone);
   for (const auto& [is_kind, members] : kinds_) {
-    // Where much goes at once, as with a scene, searching a list costs less than asking each whether it is of the kind.
-    if (components.size() * 16 >= members->size() || of_kind(is_kind)) std::erase_if(*members, gone);
+    if (components.size() > few || of_kind(is_kind)) std::erase_if(*members, gone);
   }
 
   const auto is_doomed = [](const auto& thing) { return thing->doomed_; };
