@@ -10,12 +10,12 @@
 #include <fstream>
 #include <numeric>
 #include <sstream>
-#include <thread>
 
 #include "art/modelling/finish.h"
 #include "bot.h"
 #include "commands.h"
 #include "engine/audio/speakers.h"
+#include "engine/core/cores.h"
 #include "engine/platform/window.h"
 #include "engine/render/baked_lighting.h"
 #include "engine/render/camera.h"
@@ -397,7 +397,7 @@ Result run_bench(const Options& given) {
       .flag("psychopath_awake", awoken)
       .number("deaths", session.deaths())
       .text("quality", quality().level_name())
-      .number("cores", std::thread::hardware_concurrency());
+      .number("cores", usable_cores());
 }
 
 }  // namespace encerrado::playtest

@@ -13,6 +13,7 @@
 
 #include "art/bake/cookbook.h"
 #include "engine/core/assets.h"
+#include "engine/core/cores.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
@@ -89,7 +90,7 @@ public:
     std::fflush(stdout);
     std::vector<std::jthread> others;
     if (course == Course::raw) {
-      for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) others.emplace_back(work);
+      for (unsigned i = 1; i < usable_cores(); ++i) others.emplace_back(work);
     }
     work();
   }

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <future>
-#include <thread>
 
+#include "engine/core/cores.h"
 #include "engine/core/search.h"
 #include "engine/physics/physics.h"
 
@@ -48,7 +48,7 @@ std::vector<NavTileData> build_tiles(const std::vector<const NavTile*>& tiles, c
     for (std::size_t i = next++; i < tiles.size(); i = next++) built[i] = build_tile(*tiles[i], settings);
   };
   std::vector<std::future<void>> workers;
-  const std::size_t threads = std::min<std::size_t>(tiles.size(), std::thread::hardware_concurrency());
+  const std::size_t threads = std::min<std::size_t>(tiles.size(), usable_cores());
   for (std::size_t i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
   work();
   for (auto& worker : workers) worker.get();

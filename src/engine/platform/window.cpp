@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "engine/core/assets.h"
+#include "engine/core/cores.h"
 #include "engine/core/error.h"
 #include "engine/platform/window_manager.h"
 #include "engine/render/bitmap.h"
@@ -70,7 +70,7 @@ void set_icon(SDL_Window* window, const std::string& asset) {
 /// (the main one, the sound's) then share a core with one of them: a picture waits for its last tile, and the house's
 /// heaviest frames took about a tenth longer. So a core is left to the game. A setting already made is kept.
 void leave_a_core_to_the_game() {
-  const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
+  const unsigned cores = std::max(2U, usable_cores());
   setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 }
 

@@ -7,9 +7,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "engine/core/assets.h"
+#include "engine/core/cores.h"
 #include "engine/core/error.h"
 
 namespace encerrado {
@@ -183,8 +183,7 @@ Texture::Prepared::Prepared(bool ahead) {
       texture->prepared_.clear();  // left to its draw, which says what is wrong
     }
   }
-  const std::size_t threads =
-      std::min<std::size_t>({textures_.size(), std::max(std::thread::hardware_concurrency(), 1U), decoding_threads});
+  const std::size_t threads = std::min<std::size_t>({textures_.size(), usable_cores(), decoding_threads});
   for (std::size_t i = ahead ? 0 : 1; i < threads; ++i) helpers_.emplace_back([this] { decode(); });
   running_ = this;
   if (!ahead) finish();

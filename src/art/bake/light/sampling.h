@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/cores.h"
 #include "engine/core/math.h"
 
 namespace encerrado::art {
@@ -58,7 +59,7 @@ void in_parallel(std::size_t count, const Work& work) {
     }
   };
   std::vector<std::jthread> others;
-  for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) others.emplace_back(take_turns);
+  for (unsigned i = 1; i < usable_cores(); ++i) others.emplace_back(take_turns);
   take_turns();
 }
 
