@@ -15,7 +15,7 @@
 #include "bot.h"
 #include "commands.h"
 #include "engine/audio/speakers.h"
-#include "engine/core/cores.h"
+#include "engine/core/parallel.h"
 #include "engine/platform/window.h"
 #include "engine/render/baked_lighting.h"
 #include "engine/render/camera.h"

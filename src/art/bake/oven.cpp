@@ -9,12 +9,11 @@
 #include <mutex>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "art/bake/cookbook.h"
 #include "engine/core/assets.h"
-#include "engine/core/cores.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/platform/files.h"
 
 namespace encerrado::art {
@@ -82,17 +81,13 @@ public:
 
   void serve(Course course) {
     const std::vector<Recipe> due = stale_recipes(course);
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-      for (std::size_t i = next++; i < due.size(); i = next++) bake(due[i]);
-    };
     if (!due.empty()) fmt::print("Baking {} {}\n", due.size(), course == Course::raw ? "files" : "videos and lights");
     std::fflush(stdout);
-    std::vector<std::jthread> others;
     if (course == Course::raw) {
-      for (unsigned i = 1; i < usable_cores(); ++i) others.emplace_back(work);
+      in_parallel(due.size(), [&](std::size_t i) { bake(due[i]); });
+    } else {
+      for (const Recipe& recipe : due) bake(recipe);
     }
-    work();
   }
 
   bool finish() {

@@ -1,9 +1,6 @@
 #include "engine/navigation/nav_surface.h"
 
-#include <atomic>
-#include <future>
-
-#include "engine/core/cores.h"
+#include "engine/core/parallel.h"
 #include "engine/core/search.h"
 #include "engine/physics/physics.h"
 
@@ -43,15 +40,7 @@ std::vector<float> fingerprint(const NavTile& tile) {
 
 std::vector<NavTileData> build_tiles(const std::vector<const NavTile*>& tiles, const NavSettings& settings) {
   std::vector<NavTileData> built(tiles.size());
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i = next++; i < tiles.size(); i = next++) built[i] = build_tile(*tiles[i], settings);
-  };
-  std::vector<std::future<void>> workers;
-  const std::size_t threads = std::min<std::size_t>(tiles.size(), usable_cores());
-  for (std::size_t i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
-  work();
-  for (auto& worker : workers) worker.get();
+  in_parallel(tiles.size(), [&](std::size_t i) { built[i] = build_tile(*tiles[i], settings); });
   return built;
 }
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/core/assets.h"
-#include "engine/core/cores.h"
 #include "engine/core/error.h"
+#include "engine/core/parallel.h"
 #include "engine/platform/window_manager.h"
 #include "engine/render/bitmap.h"
 

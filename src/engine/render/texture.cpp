@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "engine/core/assets.h"
-#include "engine/core/cores.h"
 #include "engine/core/error.h"
+#include "engine/core/parallel.h"
 
 namespace encerrado {
 namespace {

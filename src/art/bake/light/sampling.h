@@ -1,11 +1,7 @@
 #pragma once
 
-#include <atomic>
-#include <thread>
-#include <vector>
-
-#include "engine/core/cores.h"
 #include "engine/core/math.h"
+#include "engine/core/parallel.h"
 
 namespace encerrado::art {
 
@@ -47,20 +43,5 @@ private:
   Vec3 across_;
   Vec3 along_;
 };
-
-/// Calls `work` with each index below `count`, on all cores.
-template <class Work>
-void in_parallel(std::size_t count, const Work& work) {
-  const std::size_t stride = std::clamp<std::size_t>(count / 4096, 1, 256);
-  std::atomic<std::size_t> next = 0;
-  const auto take_turns = [&] {
-    for (std::size_t first = next.fetch_add(stride); first < count; first = next.fetch_add(stride)) {
-      for (std::size_t i = first; i < std::min(first + stride, count); ++i) work(i);
-    }
-  };
-  std::vector<std::jthread> others;
-  for (unsigned i = 1; i < usable_cores(); ++i) others.emplace_back(take_turns);
-  take_turns();
-}
 
 }  // namespace encerrado::art

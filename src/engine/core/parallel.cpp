@@ -1,4 +1,4 @@
-#include "engine/core/cores.h"
+#include "engine/core/parallel.h"
 
 #include <sched.h>
 
